@@ -1,0 +1,218 @@
+#include "framework/controlbars.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QBitmap>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "framework/actioncmdui.h"
+#include "framework/frame.h"
+#include "framework/native.h"
+#include "framework/resources.h"
+#include "framework/testing.h"
+#include "framework/trace.h"
+
+namespace {
+
+Qt::ToolBarAreas AreasFor(DWORD dockStyle) {
+    Qt::ToolBarAreas areas;
+    if (dockStyle & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
+    if (dockStyle & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
+    if (dockStyle & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
+    if (dockStyle & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
+    return areas;
+}
+
+// Leaving the toolbar brings the idle text back into the message pane.
+class FlyByFilter : public QObject {
+public:
+    explicit FlyByFilter(CFrameWnd* frame, QObject* parent) : QObject(parent), m_frame(frame) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Leave) m_frame->SetMessageText(0u);
+        return false;
+    }
+
+private:
+    CFrameWnd* m_frame;
+};
+
+class PaneCmdUI : public CCmdUI {
+public:
+    PaneCmdUI(CStatusBar* bar, int index, UINT nID) : m_bar(bar), m_index(index) { m_nID = nID; }
+    void SetText(const char* lpszText) override { m_bar->SetPaneText(m_index, lpszText); }
+
+private:
+    CStatusBar* m_bar;
+    int m_index;
+};
+
+QLabel* PaneLabel(const fw::WndNative& native, int index) {
+    auto* bar = qobject_cast<QStatusBar*>(native.AsWidget());
+    return bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(index)) : nullptr;
+}
+
+}  // namespace
+
+CControlBar::~CControlBar() {
+    if (m_pDockingFrame) m_pDockingFrame->RemoveControlBar(this);
+}
+
+void CControlBar::Attach(CFrameWnd* pFrame, UINT nID, DWORD dwStyle) {
+    m_pParentWnd = pFrame;
+    m_pDockingFrame = pFrame;
+    m_nCtrlID = static_cast<int>(nID);
+    m_dwStyle = dwStyle;
+    pFrame->AddControlBar(this);
+}
+
+void CControlBar::EnableDocking(DWORD dwDockStyle) {
+    m_dwDockStyle = dwDockStyle;
+    if (auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget())) {
+        toolbar->setAllowedAreas(AreasFor(dwDockStyle));
+        toolbar->setMovable(dwDockStyle != 0);
+        toolbar->setFloatable(dwDockStyle != 0);
+    }
+}
+
+BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID) {
+    auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
+    if (!frame || fw::testing::TakeFault(fw::testing::Fault::CreateToolBar)) return FALSE;
+    auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
+    auto* toolbar = new QToolBar(window);
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
+    toolbar->setFloatable(false);
+    toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
+    toolbar->setVisible((dwStyle & WS_VISIBLE) != 0);
+    if (dwStyle & CBRS_FLYBY) toolbar->installEventFilter(new FlyByFilter(frame, toolbar));
+    window->addToolBar(Qt::TopToolBarArea, toolbar);
+    Native().widget = toolbar;
+    Attach(frame, nID, dwStyle);
+    return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource) {
+    const ToolBarResource* resource = fw::FindToolBar(nIDResource);
+    auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget());
+    if (!resource || !toolbar || fw::testing::TakeFault(fw::testing::Fault::LoadToolBar)) return FALSE;
+    QPixmap strip(resource->bitmapXpm);
+    if (strip.isNull()) return FALSE;
+    // Button images are drawn on light grey, which shows as the button face.
+    strip.setMask(strip.createMaskFromColor(QColor(192, 192, 192)));
+    toolbar->setIconSize(QSize(resource->nButtonWidth, resource->nButtonHeight));
+    CFrameWnd* frame = m_pDockingFrame;
+    const bool flyBy = (m_dwStyle & CBRS_FLYBY) != 0;
+    const bool tips = (m_dwStyle & CBRS_TOOLTIPS) != 0;
+    int index = 0;
+    for (UINT id : resource->buttons) {
+        QPixmap image = strip.copy(index++ * resource->nButtonWidth, 0, resource->nButtonWidth, resource->nButtonHeight);
+        // An empty text leaves a button without a string without any tooltip.
+        auto* action = toolbar->addAction(QIcon(image), QString());
+        action->setData(id);
+        const char* text = nullptr;
+        if (tips && AfxLoadString(id, text)) {
+            std::string_view s(text);
+            auto newline = s.find('\n');
+            if (newline != std::string_view::npos)
+                action->setToolTip(QString::fromUtf8(s.substr(newline + 1).data(), static_cast<int>(s.size() - newline - 1)));
+        }
+        QObject::connect(action, &QAction::triggered, toolbar, [frame, id] { frame->OnCommand(id); });
+        if (flyBy) QObject::connect(action, &QAction::hovered, toolbar, [frame, id] { frame->SetMessageText(id); });
+        m_buttons.push_back(id);
+    }
+    return TRUE;
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget());
+    if (!toolbar) return;
+    for (QAction* action : toolbar->actions()) {
+        fw::ActionCmdUI state(action, action->data().toUInt());
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
+    if (!frame || fw::testing::TakeFault(fw::testing::Fault::CreateStatusBar)) return FALSE;
+    auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
+    auto* bar = new QStatusBar(window);
+    bar->setObjectName(QStringLiteral("statusbar"));
+    bar->setSizeGripEnabled(true);
+    window->setStatusBar(bar);
+    bar->setVisible((dwStyle & WS_VISIBLE) != 0);
+    Native().widget = bar;
+    Attach(frame, nID, dwStyle);
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+    auto* bar = qobject_cast<QStatusBar*>(Native().AsWidget());
+    if (!bar) return FALSE;
+    m_panes.clear();
+    for (int i = 0; i < nIDCount; ++i) {
+        const UINT id = lpIDArray[i];
+        const char* text = "";
+        if (id != ID_SEPARATOR && !AfxLoadString(id, text)) {
+            TRACE("Warning: failed to load indicator string 0x%04X.\n", id);
+            return FALSE;
+        }
+        auto* label = new QLabel(QString::fromUtf8(text), bar);
+        label->setObjectName(QStringLiteral("pane%1").arg(i));
+        // The first separator pane is the message line: stretched and without a border.
+        const bool messageLine = i == 0 && id == ID_SEPARATOR;
+        if (messageLine) {
+            bar->addWidget(label, 1);
+        } else {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            bar->addPermanentWidget(label);
+        }
+        m_panes.push_back({id, messageLine ? SBPS_NOBORDERS | SBPS_STRETCH : SBPS_NORMAL,
+                           label->sizeHint().width()});
+    }
+    return TRUE;
+}
+
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
+    if (nIndex < 0 || nIndex >= GetCount()) return;
+    m_panes[static_cast<std::size_t>(nIndex)] = {nID, nStyle, cxWidth};
+    if (QLabel* label = PaneLabel(Native(), nIndex)) {
+        label->setFixedWidth(cxWidth);
+        label->setFrameStyle((nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel | QFrame::Sunken);
+    }
+}
+
+void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const {
+    const Pane& pane = m_panes.at(static_cast<std::size_t>(nIndex));
+    nID = pane.nID;
+    nStyle = pane.nStyle;
+    cxWidth = pane.cxWidth;
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
+    QLabel* label = PaneLabel(Native(), nIndex);
+    if (!label) return FALSE;
+    const QString text = QString::fromUtf8(lpszNewText ? lpszNewText : "");
+    if (label->text() != text) label->setText(text);
+    return TRUE;
+}
+
+std::string CStatusBar::GetPaneText(int nIndex) const {
+    QLabel* label = PaneLabel(Native(), nIndex);
+    return label ? label->text().toStdString() : std::string();
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {
+    // Panes without a handler keep their text; the message line is the frame's.
+    for (int i = 0; i < GetCount(); ++i) {
+        const UINT id = m_panes[static_cast<std::size_t>(i)].nID;
+        if (id == ID_SEPARATOR) continue;
+        PaneCmdUI state(this, i, id);
+        state.DoUpdate(pTarget, FALSE);
+    }
+}

@@ -1,0 +1,64 @@
+// Control bars around the frame's view: the dockable toolbar and the status bar.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/wnd.h"
+
+class CFrameWnd;
+
+class CControlBar : public CWnd {
+public:
+    ~CControlBar() override;
+
+    // Updates each item through the frame's command route.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+
+    void EnableDocking(DWORD dwDockStyle);
+    DWORD GetBarStyle() const { return m_dwStyle; }
+    CFrameWnd* GetDockingFrame() const { return m_pDockingFrame; }
+
+protected:
+    void Attach(CFrameWnd* pFrame, UINT nID, DWORD dwStyle);
+
+    DWORD m_dwStyle = 0;
+    DWORD m_dwDockStyle = 0;
+    CFrameWnd* m_pDockingFrame = nullptr;
+};
+
+class CToolBar : public CControlBar {
+public:
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID);
+    BOOL LoadToolBar(UINT nIDResource);
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+    int GetCount() const { return static_cast<int>(m_buttons.size()); }
+    UINT GetItemID(int nIndex) const { return m_buttons.at(static_cast<std::size_t>(nIndex)); }
+
+private:
+    std::vector<UINT> m_buttons;
+};
+
+inline constexpr UINT SBPS_NOBORDERS = 0x0100;
+inline constexpr UINT SBPS_STRETCH = 0x0800;
+
+class CStatusBar : public CControlBar {
+public:
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+    void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
+    void GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const;
+    BOOL SetPaneText(int nIndex, const char* lpszNewText);
+    std::string GetPaneText(int nIndex) const;
+    int GetCount() const { return static_cast<int>(m_panes.size()); }
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+private:
+    struct Pane {
+        UINT nID;
+        UINT nStyle;
+        int cxWidth;
+    };
+    std::vector<Pane> m_panes;
+};

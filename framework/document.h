@@ -1,0 +1,46 @@
+// Documents: the data behind the views, and the request that repaints them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/cmdtarget.h"
+
+class CView;
+class CDocTemplate;
+
+class CDocument : public CCmdTarget {
+public:
+    CDocument();
+    ~CDocument() override;
+
+    virtual BOOL OnNewDocument();
+    virtual void DeleteContents() {}
+    virtual void Serialize(CArchive& ar);
+    virtual void OnCloseDocument();
+
+    // Repaints every view but pSender; the hint is passed on to each view's OnUpdate.
+    void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+
+    void AddView(CView* pView);
+    void RemoveView(CView* pView);
+    const std::vector<CView*>& Views() const { return m_views; }
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(const std::string& title);
+    BOOL IsModified() const { return m_bModified; }
+    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+
+    CDocTemplate* m_pDocTemplate = nullptr;
+
+protected:
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<CView*> m_views;
+    std::string m_strTitle;
+    BOOL m_bModified = FALSE;
+};

@@ -1,0 +1,76 @@
+#include "framework/input.h"
+
+#include <QCursor>
+
+#include "framework/native.h"
+
+struct HCURSOR__ {
+    int id;
+    Qt::CursorShape shape;
+};
+
+namespace {
+
+const HCURSOR__ kArrow{IDC_ARROW.value, Qt::ArrowCursor};
+const HCURSOR__ kCross{IDC_CROSS.value, Qt::CrossCursor};
+const HCURSOR__ kSizeAll{IDC_SIZEALL.value, Qt::SizeAllCursor};
+
+CWnd* g_mouseWindow = nullptr;
+CWnd* g_captureWindow = nullptr;
+HCURSOR g_cursor = &kArrow;
+
+void ShowCursorOn(CWnd* wnd, HCURSOR cursor) {
+    if (!wnd || !cursor) return;
+    fw::WndNative& native = wnd->Native();
+    if (QWindow* w = native.window) w->setCursor(QCursor(cursor->shape));
+    else if (QWidget* w = native.AsWidget()) w->setCursor(QCursor(cursor->shape));
+}
+
+}  // namespace
+
+namespace fw {
+
+void NoteMouseWindow(CWnd* wnd) { g_mouseWindow = wnd; }
+CWnd* MouseWindow() { return g_mouseWindow; }
+void SetCaptureWindow(CWnd* wnd) { g_captureWindow = wnd; }
+
+int CursorIdOf(HCURSOR hCursor) { return hCursor ? hCursor->id : 0; }
+
+HCURSOR ClassCursor(HWND hWnd) { return hWnd ? hWnd->Native().classCursor : nullptr; }
+
+}  // namespace fw
+
+HCURSOR LoadCursor(void*, CursorId id) {
+    if (id.value == IDC_ARROW.value) return &kArrow;
+    if (id.value == IDC_CROSS.value) return &kCross;
+    if (id.value == IDC_SIZEALL.value) return &kSizeAll;
+    return nullptr;
+}
+
+HCURSOR SetCursor(HCURSOR hCursor) {
+    HCURSOR previous = g_cursor;
+    g_cursor = hCursor;
+    ShowCursorOn(g_captureWindow ? g_captureWindow : g_mouseWindow, hCursor);
+    return previous;
+}
+
+HCURSOR GetCursor() { return g_cursor; }
+
+BOOL ReleaseCapture() {
+    if (g_captureWindow) {
+        fw::WndNative& native = g_captureWindow->Native();
+        if (QWindow* w = native.window) w->setMouseGrabEnabled(false);
+        else if (QWidget* w = native.AsWidget()) w->releaseMouse();
+    }
+    g_captureWindow = nullptr;
+    return TRUE;
+}
+
+HWND GetCapture() { return g_captureWindow; }
+
+DWORD SetClassLong(HWND hWnd, int nIndex, LONG dwNewLong) {
+    if (!hWnd || nIndex != GCL_HCURSOR) return 0;
+    HCURSOR previous = hWnd->Native().classCursor;
+    hWnd->Native().classCursor = reinterpret_cast<HCURSOR>(dwNewLong);
+    return static_cast<DWORD>(fw::CursorIdOf(previous));
+}

@@ -1,0 +1,49 @@
+// Hooks that let tests make the platform fail and watch what the user would see.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/afxtypes.h"
+
+namespace fw::testing {
+
+enum class Fault {
+    ChoosePixelFormat,
+    SetPixelFormat,
+    CreateContext,
+    MakeCurrent,
+    CreateToolBar,
+    LoadToolBar,
+    CreateStatusBar,
+};
+
+// The fault stays until cleared; platform calls report errorCode through GetLastError.
+void InjectFault(Fault fault, DWORD errorCode = 0);
+bool TakeFault(Fault fault, DWORD* errorCode = nullptr);
+void ClearFaults();
+
+// Makes a string of the table look absent.
+void HideString(UINT nID);
+bool IsStringHidden(UINT nID);
+void ClearHiddenStrings();
+
+struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    UINT type;
+};
+
+// Every message box shown; with auto-answer on, boxes are recorded and answered IDOK
+// without being shown.
+std::vector<MessageBoxRecord>& MessageBoxes();
+void SetMessageBoxAutoAnswer(bool on);
+bool MessageBoxAutoAnswer();
+
+// Rendering contexts created and not yet deleted.
+int& LiveContextCount();
+
+// Paints of any view since start.
+int& PaintCount();
+
+}  // namespace fw::testing

@@ -1,0 +1,66 @@
+#include "framework/viewwindow.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+#include "framework/idle.h"
+#include "framework/native.h"
+#include "framework/view.h"
+
+namespace fw {
+
+ViewWindow::ViewWindow(CView* view) : m_view(view) { setSurfaceType(QSurface::OpenGLSurface); }
+
+bool ViewWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        m_view->OnPaint(false);
+        return true;
+    }
+    return QWindow::event(event);
+}
+
+void ViewWindow::exposeEvent(QExposeEvent*) {
+    if (isExposed()) m_view->OnPaint(true);
+}
+
+void ViewWindow::resizeEvent(QResizeEvent*) {
+    const qreal ratio = devicePixelRatio();
+    AFX_MSG msg;
+    msg.message = WM_SIZE;
+    msg.cx = qRound(width() * ratio);
+    msg.cy = qRound(height() * ratio);
+    m_view->Dispatch(msg);
+}
+
+void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
+    const qreal ratio = devicePixelRatio();
+    const QPointF pos = event->position() * ratio;
+    AFX_MSG msg;
+    msg.message = message;
+    msg.point = CPoint(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton) msg.nFlags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) msg.nFlags |= MK_RBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier) msg.nFlags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier) msg.nFlags |= MK_CONTROL;
+    NoteMouseWindow(m_view);
+    m_view->Dispatch(msg);
+    RequestIdle();
+}
+
+void ViewWindow::mouseMoveEvent(QMouseEvent* event) {
+    // The window class's cursor comes back on every move unless the class has none.
+    NoteMouseWindow(m_view);
+    if (HCURSOR classCursor = m_view->Native().classCursor) SetCursor(classCursor);
+    SendMouse(WM_MOUSEMOVE, event);
+}
+
+void ViewWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);
+}
+
+void ViewWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
+}
+
+}  // namespace fw

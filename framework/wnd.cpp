@@ -1,0 +1,132 @@
+#include "framework/wnd.h"
+
+#include "framework/dc.h"
+#include "framework/native.h"
+
+CWnd::CWnd() : m_native(std::make_unique<fw::WndNative>()) { m_native->owner = this; }
+
+CWnd::~CWnd() {
+    if (fw::MouseWindow() == this) fw::NoteMouseWindow(nullptr);
+    if (GetCapture() == this) ReleaseCapture();
+}
+
+HWND CWnd::GetSafeHwnd() const { return m_native->Exists() ? const_cast<CWnd*>(this) : nullptr; }
+
+LRESULT CWnd::Dispatch(AFX_MSG& msg) {
+    const AFX_MSG* outer = m_pCurrentMsg;
+    m_pCurrentMsg = &msg;
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(msg.message);
+    LRESULT result = entry ? entry->pfn(*this, msg) : DefWindowProc(msg);
+    m_pCurrentMsg = outer;
+    return result;
+}
+
+LRESULT CWnd::Default() { return m_pCurrentMsg ? DefWindowProc(*m_pCurrentMsg) : 0; }
+
+LRESULT CWnd::DefWindowProc(const AFX_MSG&) { return 0; }
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    AFX_MSG msg;
+    msg.message = message;
+    switch (message) {
+    case WM_SIZE:
+        msg.nType = static_cast<UINT>(wParam);
+        msg.cx = static_cast<int>(static_cast<std::int16_t>(lParam & 0xFFFF));
+        msg.cy = static_cast<int>(static_cast<std::int16_t>((lParam >> 16) & 0xFFFF));
+        break;
+    case WM_PALETTECHANGED:
+        msg.pWnd = reinterpret_cast<CWnd*>(wParam);
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        msg.nFlags = static_cast<UINT>(wParam);
+        msg.point = CPoint(static_cast<std::int16_t>(lParam & 0xFFFF),
+                           static_cast<std::int16_t>((lParam >> 16) & 0xFFFF));
+        break;
+    case WM_COMMAND:
+        return OnCmdMsg(static_cast<UINT>(wParam & 0xFFFF), CN_COMMAND, nullptr);
+    default:
+        break;
+    }
+    return Dispatch(msg);
+}
+
+BOOL CWnd::SendCreate(CREATESTRUCT& cs) {
+    AFX_MSG msg;
+    msg.message = WM_CREATE;
+    msg.lpcs = &cs;
+    if (Dispatch(msg) != -1) return TRUE;
+    // A window whose creation is refused still receives its destroy message.
+    DestroyWindow();
+    return FALSE;
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_native->Exists()) return FALSE;
+    AFX_MSG msg;
+    msg.message = WM_DESTROY;
+    Dispatch(msg);
+    if (GetCapture() == this) ReleaseCapture();
+    delete m_native->window.data();
+    delete m_native->widget.data();
+    PostNcDestroy();  // may delete this
+    return TRUE;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    BOOL wasDisabled = !IsWindowEnabled();
+    if (QWidget* w = m_native->AsWidget()) w->setEnabled(bEnable);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    QWidget* w = m_native->AsWidget();
+    return w ? w->isEnabled() : TRUE;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    if (QWidget* w = m_native->AsWidget()) return w->isVisible();
+    if (QWindow* w = m_native->window) return w->isVisible();
+    return FALSE;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    auto it = m_native->children.find(nID);
+    return it == m_native->children.end() ? nullptr : it->second;
+}
+
+void CWnd::Invalidate(BOOL) {
+    if (QWindow* w = m_native->window) w->requestUpdate();
+    else if (QWidget* w = m_native->AsWidget()) w->update();
+}
+
+void CWnd::SetCapture() {
+    // A window that holds the capture gets the mouse wherever the pointer goes.
+    if (QWindow* w = m_native->window) w->setMouseGrabEnabled(true);
+    else if (QWidget* w = m_native->AsWidget()) w->grabMouse();
+    fw::NoteMouseWindow(this);
+    fw::SetCaptureWindow(this);
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    *rect = CRect();
+    if (QWindow* w = m_native->window) {
+        const qreal ratio = w->devicePixelRatio();
+        *rect = CRect(0, 0, qRound(w->width() * ratio), qRound(w->height() * ratio));
+    } else if (QWidget* w = m_native->AsWidget()) {
+        *rect = CRect(0, 0, w->width(), w->height());
+    }
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnPaletteChanged(CWnd*) { Default(); }
+BOOL CWnd::OnQueryNewPalette() { return static_cast<BOOL>(Default()); }

@@ -1,0 +1,34 @@
+// The program's resources: menu, toolbar, strings, icon.
+#include "framework/resources.h"
+#include "resources/resource.h"
+
+// Pixel art is kept as XPM text so that a diff shows it.
+#include "resources/korva.xpm"
+#include "resources/toolbar.xpm"
+
+namespace {
+
+const MenuItemResource kFileItems[] = {{"E&xit", ID_APP_EXIT}};
+const MenuItemResource kViewItems[] = {{"&Toolbar", ID_VIEW_TOOLBAR}, {"&Status Bar", ID_VIEW_STATUS_BAR}};
+const MenuItemResource kHelpItems[] = {{"Help", ID_HELP}, {nullptr, 0}, {"&About Korva", ID_APP_ABOUT}};
+const MenuPopupResource kMainPopups[] = {{"&File", kFileItems}, {"&View", kViewItems}, {"&Help", kHelpItems}};
+const MenuResource kMenus[] = {{IDR_MAINFRAME, kMainPopups}};
+
+const UINT kToolBarButtons[] = {
+    ID_APP_ABOUT, ID_ARROW,         ID_ADD_POINT, ID_SHOW_CYLINDER,       ID_SHOW_SURFACE,
+    ID_PLANE_PATCH, ID_ROTATE,      ID_ENLARGE,   ID_SHRINK,              ID_CONFIGURATION,
+    ID_SHADE,     ID_RESTORE,       ID_DRAG_CONTROL_POINTS, ID_SHOW_CONTROL_POINTS, ID_TEXTURE,
+};
+const ToolBarResource kToolBars[] = {{IDR_MAINFRAME, 18, 18, kToolBarButtons, toolbar_xpm}};
+
+const StringResource kStrings[] = {
+    {ID_STATUS_TEXT, " "},
+};
+
+const IconResource kIcons[] = {{IDR_MAINFRAME, korva_xpm}};
+
+const ResourceBundle kBundle{kMenus, kToolBars, kStrings, {}, kIcons, {}};
+
+}  // namespace
+
+const ResourceBundle& AfxGetResourceBundle() { return kBundle; }

@@ -1,0 +1,86 @@
+#include "support/korva_session.h"
+
+#include <GL/gl.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <stdexcept>
+
+#include "app/korva.h"
+#include "app/korvadoc.h"
+#include "app/mainfrm.h"
+#include "framework/idle.h"
+#include "framework/native.h"
+#include "view/korvaview.h"
+
+KorvaSession::KorvaSession() {
+    theApp.InitNames(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
+    theApp.InitInstance();
+    if (!theApp.m_pMainWnd) throw std::runtime_error("the main frame was not created");
+    if (!QTest::qWaitForWindowExposed(ViewWindow(), 5000)) throw std::runtime_error("the view never showed");
+    Settle();
+}
+
+KorvaSession::~KorvaSession() {
+    if (auto* frame = Frame()) frame->OnClose();
+    theApp.ExitInstance();
+    QCoreApplication::processEvents();
+}
+
+CMainFrame* KorvaSession::Frame() const { return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd); }
+CKorvaView* KorvaSession::View() const { return dynamic_cast<CKorvaView*>(Frame()->GetActiveView()); }
+CKorvaDoc* KorvaSession::Doc() const { return View()->GetDocument(); }
+QMainWindow* KorvaSession::Window() const { return qobject_cast<QMainWindow*>(Frame()->Native().AsWidget()); }
+QWindow* KorvaSession::ViewWindow() const { return View()->Native().window; }
+QToolBar* KorvaSession::ToolBar() const { return Window()->findChild<QToolBar*>("toolbar"); }
+
+QAction* KorvaSession::ToolBarAction(unsigned id) const {
+    for (QAction* action : ToolBar()->actions())
+        if (action->data().toUInt() == id) return action;
+    return nullptr;
+}
+
+void KorvaSession::Idle() const { fw::RunIdleNow(); }
+
+void KorvaSession::Settle(int milliseconds) const {
+    QTest::qWait(milliseconds);
+    Idle();
+}
+
+void KorvaSession::WithContext(const std::function<void()>& work) const {
+    CClientDC dc(View());
+    wglMakeCurrent(dc.m_hDC, View()->m_hGLRC);
+    work();
+    wglMakeCurrent(nullptr, nullptr);
+}
+
+std::array<double, 16> KorvaSession::Modelview() const {
+    std::array<double, 16> m{};
+    WithContext([&] { glGetDoublev(GL_MODELVIEW_MATRIX, m.data()); });
+    return m;
+}
+
+std::array<double, 16> KorvaSession::Projection() const {
+    std::array<double, 16> m{};
+    WithContext([&] { glGetDoublev(GL_PROJECTION_MATRIX, m.data()); });
+    return m;
+}
+
+std::array<int, 4> KorvaSession::Viewport() const {
+    std::array<int, 4> v{};
+    WithContext([&] { glGetIntegerv(GL_VIEWPORT, v.data()); });
+    return v;
+}
+
+QImage KorvaSession::Grab() const {
+    View()->OnPaint(false);
+    QCoreApplication::processEvents();
+    QWindow* window = ViewWindow();
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+bool NearColor(QRgb pixel, int r, int g, int b, int tolerance) {
+    return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
+           std::abs(qBlue(pixel) - b) <= tolerance;
+}

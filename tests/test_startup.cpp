@@ -1,0 +1,102 @@
+// The real program as a user first sees it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include "app/korva.h"
+#include "app/mainfrm.h"
+#include "framework/native.h"
+#include "framework/testing.h"
+#include "resources/resource.h"
+#include "support/korva_session.h"
+#include "support/trace_capture.h"
+#include "view/korvaview.h"
+
+TEST(Startup, ShowsFrameMenuToolbarStatusBarAndABlackView) {
+    TraceCapture trace;
+    KorvaSession korva;
+    QMainWindow* window = korva.Window();
+    EXPECT_TRUE(window->windowTitle().startsWith("Untitled"));
+
+    QStringList menus;
+    for (QAction* action : window->menuBar()->actions()) menus << action->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&View", "&Help"}));
+
+    QToolBar* toolbar = korva.ToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(window->toolBarArea(toolbar), Qt::TopToolBarArea);
+    EXPECT_TRUE(toolbar->isMovable()) << "dragged by its gripper";
+    const unsigned expected[] = {ID_APP_ABOUT,     ID_ARROW,     ID_ADD_POINT,     ID_SHOW_CYLINDER,
+                                 ID_SHOW_SURFACE,  ID_PLANE_PATCH, ID_ROTATE,      ID_ENLARGE,
+                                 ID_SHRINK,        ID_CONFIGURATION, ID_SHADE,     ID_RESTORE,
+                                 ID_DRAG_CONTROL_POINTS, ID_SHOW_CONTROL_POINTS, ID_TEXTURE};
+    ASSERT_EQ(toolbar->actions().size(), 15);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(toolbar->actions()[i]->data().toUInt(), expected[i]) << "button " << i;
+
+    auto* pane1 = window->statusBar()->findChild<QLabel*>("pane1");
+    ASSERT_NE(pane1, nullptr);
+    EXPECT_NE(window->statusBar()->findChild<QLabel*>("pane0"), nullptr);
+    EXPECT_EQ(pane1->width(), 250);
+    EXPECT_EQ(pane1->text(), " ");
+
+    const QImage picture = korva.Grab();
+    ASSERT_FALSE(picture.isNull());
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            ASSERT_TRUE(NearColor(picture.pixel(x, y), 0, 0, 0, 0)) << "at " << x << "," << y;
+
+    // The view's life so far, in the order its messages came.
+    auto view = trace.MessagesFrom("korvaview");
+    ASSERT_GE(view.size(), 5u);
+    EXPECT_EQ(view[0], "PreCreateWindow\r\n");
+    EXPECT_EQ(view[1], "OnCreate\r\n");
+    EXPECT_EQ(view[2].rfind("Pixel Format ", 0), 0u);
+}
+
+TEST(Startup, ViewMenuHidesAndShowsTheBarsWithCheckMarks) {
+    KorvaSession korva;
+    QMenu* viewMenu = korva.Window()->menuBar()->actions()[1]->menu();
+    emit viewMenu->aboutToShow();
+    QAction* toolbarItem = viewMenu->actions()[0];
+    QAction* statusItem = viewMenu->actions()[1];
+    EXPECT_TRUE(toolbarItem->isChecked());
+    EXPECT_TRUE(statusItem->isChecked());
+
+    toolbarItem->trigger();
+    statusItem->trigger();
+    emit viewMenu->aboutToShow();
+    EXPECT_FALSE(korva.ToolBar()->isVisible());
+    EXPECT_FALSE(korva.Window()->statusBar()->isVisible());
+    EXPECT_FALSE(toolbarItem->isChecked());
+    EXPECT_FALSE(statusItem->isChecked());
+
+    toolbarItem->trigger();
+    emit viewMenu->aboutToShow();
+    EXPECT_TRUE(korva.ToolBar()->isVisible());
+    EXPECT_TRUE(toolbarItem->isChecked());
+}
+
+TEST(Startup, FileExitEndsWithoutAskingAnything) {
+    fw::testing::SetMessageBoxAutoAnswer(true);
+    KorvaSession korva;
+    QAction* exitItem = korva.Window()->menuBar()->actions()[0]->menu()->actions()[0];
+    exitItem->trigger();
+    QTest::qWait(50);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr) << "the frame is gone";
+    EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+}
+
+TEST(Startup, PaletteMessagesGoToTheViewWhichAnswersFalse) {
+    KorvaSession korva;
+    EXPECT_EQ(korva.Frame()->SendMessage(WM_QUERYNEWPALETTE), FALSE);
+    korva.Frame()->SendMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(korva.Frame()->GetSafeHwnd()));
+
+    CKorvaView* view = korva.View();
+    korva.Frame()->SetActiveView(nullptr);
+    EXPECT_EQ(korva.Frame()->SendMessage(WM_QUERYNEWPALETTE), FALSE);
+    korva.Frame()->SendMessage(WM_PALETTECHANGED, 0);
+    korva.Frame()->SetActiveView(view);
+}
