@@ -1,6 +1,6 @@
-// The program's resources: menu, toolbar, strings, icon.
-#include "framework/resources.h"
+// The program's resources: menu, toolbar and icon here, the other tables beside.
 #include "resources/resource.h"
+#include "resources/tables.h"
 
 // Pixel art is kept as XPM text so that a diff shows it.
 #include "resources/korva.xpm"
@@ -15,20 +15,17 @@ const MenuPopupResource kMainPopups[] = {{"&File", kFileItems}, {"&View", kViewI
 const MenuResource kMenus[] = {{IDR_MAINFRAME, kMainPopups}};
 
 const UINT kToolBarButtons[] = {
-    ID_APP_ABOUT, ID_ARROW,         ID_ADD_POINT, ID_SHOW_CYLINDER,       ID_SHOW_SURFACE,
-    ID_PLANE_PATCH, ID_ROTATE,      ID_ENLARGE,   ID_SHRINK,              ID_CONFIGURATION,
-    ID_SHADE,     ID_RESTORE,       ID_DRAG_CONTROL_POINTS, ID_SHOW_CONTROL_POINTS, ID_TEXTURE,
+    ID_APP_ABOUT, ID_ARROW,   ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE,
+    ID_PLANE_PATCH, ID_ROTATE, ID_ENLARGE, ID_SHRINK, ID_CONFIGURATION,
+    ID_SHADE, ID_RESTORE, ID_DRAG_CONTROL_POINTS, ID_SHOW_CONTROL_POINTS, ID_TEXTURE,
 };
 const ToolBarResource kToolBars[] = {{IDR_MAINFRAME, 18, 18, kToolBarButtons, toolbar_xpm}};
 
-const StringResource kStrings[] = {
-    {ID_STATUS_TEXT, " "},
-};
-
 const IconResource kIcons[] = {{IDR_MAINFRAME, korva_xpm}};
-
-const ResourceBundle kBundle{kMenus, kToolBars, kStrings, {}, kIcons, {}};
 
 }  // namespace
 
-const ResourceBundle& AfxGetResourceBundle() { return kBundle; }
+const ResourceBundle& AfxGetResourceBundle() {
+    static const ResourceBundle bundle{kMenus, kToolBars, kStringTable, kAcceleratorTables, kIcons, kDialogTemplates};
+    return bundle;
+}
