@@ -4,8 +4,10 @@
 #include <GL/glu.h>
 
 #include "app/korvadoc.h"
+#include "dialogs/configdlg.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
+#include "scene/wireframe.h"
 
 IMPLEMENT_DYNCREATE(CKorvaView, CView)
 
@@ -14,6 +16,35 @@ BEGIN_MESSAGE_MAP(CKorvaView, CView)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_DESTROY()
+    ON_COMMAND(ID_ARROW, OnArrow)
+    ON_COMMAND(ID_ADD_POINT, OnAddPoint)
+    ON_COMMAND(ID_SHOW_CYLINDER, OnShowCylinder)
+    ON_COMMAND(ID_SHOW_SURFACE, OnShowSurface)
+    ON_COMMAND(ID_PLANE_PATCH, OnPlanePatch)
+    ON_COMMAND(ID_ROTATE, OnRotate)
+    ON_COMMAND(ID_DRAG_CONTROL_POINTS, OnDragControlPoints)
+    ON_COMMAND(ID_SHADE, OnShade)
+    ON_COMMAND(ID_TEXTURE, OnTexture)
+    ON_COMMAND(ID_SHOW_CONTROL_POINTS, OnShowControlPoints)
+    ON_COMMAND(ID_ENLARGE, OnEnlarge)
+    ON_COMMAND(ID_SHRINK, OnShrink)
+    ON_COMMAND(ID_RESTORE, OnRestore)
+    ON_COMMAND(ID_CONFIGURATION, OnConfiguration)
+    ON_UPDATE_COMMAND_UI(ID_ARROW, OnUpdateArrow)
+    ON_UPDATE_COMMAND_UI(ID_ADD_POINT, OnUpdateAddPoint)
+    ON_UPDATE_COMMAND_UI(ID_SHOW_CYLINDER, OnUpdateShowCylinder)
+    ON_UPDATE_COMMAND_UI(ID_SHOW_SURFACE, OnUpdateShowSurface)
+    ON_UPDATE_COMMAND_UI(ID_PLANE_PATCH, OnUpdatePlanePatch)
+    ON_UPDATE_COMMAND_UI(ID_ROTATE, OnUpdateRotate)
+    ON_UPDATE_COMMAND_UI(ID_DRAG_CONTROL_POINTS, OnUpdateDragControlPoints)
+    ON_UPDATE_COMMAND_UI(ID_SHADE, OnUpdateShade)
+    ON_UPDATE_COMMAND_UI(ID_TEXTURE, OnUpdateTexture)
+    ON_UPDATE_COMMAND_UI(ID_SHOW_CONTROL_POINTS, OnUpdateShowControlPoints)
+    ON_UPDATE_COMMAND_UI(ID_ENLARGE, OnUpdateEnlarge)
+    ON_UPDATE_COMMAND_UI(ID_SHRINK, OnUpdateShrink)
+    ON_UPDATE_COMMAND_UI(ID_STATUS_TEXT, OnUpdateStatusText)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
 END_MESSAGE_MAP()
 
 // ---------------------------------------------------------------------------------------
@@ -28,6 +59,7 @@ CKorvaView::CKorvaView() : m_hGLRC(nullptr) {
     m_strStatus = "";
     m_fAmbient = 0.0f;
     m_fDiffuse = 1.0f;
+    m_pConfigDlg = new CConfigDlg(this);
     m_ambientLight[0] = m_ambientLight[1] = m_ambientLight[2] = 0.0f;
     m_ambientLight[3] = 1.0f;
     m_diffuseLight[0] = m_diffuseLight[1] = m_diffuseLight[2] = m_diffuseLight[3] = 1.0f;
@@ -40,6 +72,7 @@ CKorvaView::CKorvaView() : m_hGLRC(nullptr) {
 CKorvaView::~CKorvaView() {
     if (m_pPatch) delete m_pPatch;
     if (m_pSurface) delete m_pSurface;
+    if (m_pConfigDlg) delete m_pConfigDlg;
 }
 
 CKorvaDoc* CKorvaView::GetDocument() const { return static_cast<CKorvaDoc*>(m_pDocument); }
@@ -141,7 +174,7 @@ void CKorvaView::OnDraw(CDC* pDC) {
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
+    DrawScene();
     glFlush();
     SwapBuffers(pDC->m_hDC);
     wglMakeCurrent(nullptr, nullptr);
@@ -154,4 +187,301 @@ void CKorvaView::OnDestroy() {
         wglDeleteContext(m_hGLRC);
         m_hGLRC = nullptr;
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// Scenes
+
+namespace {
+
+// The whole parameter square as 16 by 16 lit quadrilaterals.
+void DrawFilledMesh() {
+    glMapGrid2f(16, 0.0f, 1.0f, 16, 0.0f, 1.0f);
+    glEvalMesh2(GL_FILL, 0, 16, 0, 16);
+}
+
+}  // namespace
+
+void CKorvaView::DrawScene() {
+    switch (m_nMode) {
+    case ModeAddPoints:
+        // The points take whatever the last scene left: size, colour, lighting, depth test.
+        GetDocument()->DrawAll();
+        break;
+    case ModeCylinder:
+        DrawCylinder();
+        break;
+    case ModeSurface:
+        DrawSurface();
+        break;
+    case ModePatch:
+        m_pPatch->RenderPatch(m_bShade, m_bShowControlPoints, m_bTexture, m_nTexMode);
+        break;
+    default:
+        break;
+    }
+}
+
+void CKorvaView::SetUpLitScene() {
+    glEnable(GL_LIGHTING);
+    CheckGLError("glEnable (GL_LIGHTING) ;");
+    glEnable(GL_LIGHT0);
+    CheckGLError("glEnable (GL_LIGHT0) ;");
+    glEnable(GL_DEPTH_TEST);
+    CheckGLError("glEnable (GL_DEPTH_TEST);");
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glPointSize(8.0f);
+}
+
+// A closed tube along y: the first and last rows of the net coincide. It sets no colour,
+// so it shows the colour the last scene left.
+void CKorvaView::DrawCylinder() {
+    const GLfloat net[5][3][3] = {
+        {{-0.2f, 0.3f, 0.0f}, {-0.2f, 0.2f, 0.0f}, {-0.2f, 0.0f, 0.0f}},
+        {{0.0f, 0.3f, 0.2f}, {0.0f, 0.2f, 0.2f}, {0.0f, 0.0f, 0.2f}},
+        {{0.2f, 0.3f, 0.0f}, {0.2f, 0.2f, 0.0f}, {0.2f, 0.0f, 0.0f}},
+        {{0.0f, 0.3f, -0.2f}, {0.0f, 0.2f, -0.2f}, {0.0f, 0.0f, -0.2f}},
+        {{-0.2f, 0.3f, 0.0f}, {-0.2f, 0.2f, 0.0f}, {-0.2f, 0.0f, 0.0f}},
+    };
+    SetUpLitScene();
+    glMap2f(GL_MAP2_VERTEX_3, 0.0f, 1.0f, 3, 3, 0.0f, 1.0f, 9, 5, &net[0][0][0]);
+    glEnable(GL_MAP2_VERTEX_3);
+    glEnable(GL_AUTO_NORMAL);
+    glEnable(GL_NORMALIZE);
+    DrawFilledMesh();
+}
+
+void CKorvaView::DrawSurface() {
+    const GLfloat net[4][4][3] = {
+        {{-1.5f, -1.5f, 4.0f}, {-0.5f, -1.5f, 2.0f}, {0.5f, -1.5f, -1.0f}, {1.5f, -1.5f, 2.0f}},
+        {{-1.5f, -0.5f, 1.0f}, {-0.5f, -0.5f, 3.0f}, {0.5f, -0.5f, 0.0f}, {1.5f, -0.5f, -1.0f}},
+        {{-1.5f, 0.5f, 4.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 3.0f}, {1.5f, 0.5f, 4.0f}},
+        {{-1.5f, 1.5f, -2.0f}, {-0.5f, 1.5f, -2.0f}, {0.5f, 1.5f, 0.0f}, {1.5f, 1.5f, -1.0f}},
+    };
+    SetUpLitScene();
+    glMap2f(GL_MAP2_VERTEX_3, 0.0f, 1.0f, 3, 4, 0.0f, 1.0f, 12, 4, &net[0][0][0]);
+    glEnable(GL_MAP2_VERTEX_3);
+    if (m_bShade) {
+        // Normalisation is left to whatever an earlier scene set.
+        glEnable(GL_AUTO_NORMAL);
+        glColor3dv(m_pSurface->m_color);
+        DrawFilledMesh();
+    } else {
+        DrawEvaluatedWireframe();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+void CKorvaView::RequestRepaint() {
+    CKorvaDoc* pDoc = GetDocument();
+    TRACE("%s", "OnDraw\r\n");
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+// Without a class cursor, the cursor the mouse handlers set stays while the mouse moves.
+void CKorvaView::ClearClassCursor() { SetClassLong(GetSafeHwnd(), GCL_HCURSOR, 0); }
+
+void CKorvaView::SelectModelview() {
+    glMatrixMode(GL_MODELVIEW);
+    CheckGLError("MatrixMode");
+}
+
+// Only the two surface modes keep their orientation when the user leaves them.
+void CKorvaView::SaveLeavingOrientation() {
+    double m[16];
+    if (m_nMode == ModePatch) {
+        glGetDoublev(GL_MODELVIEW_MATRIX, m);
+        m_pPatch->SetSavedMatrix(m);
+    } else if (m_nMode == ModeSurface) {
+        glGetDoublev(GL_MODELVIEW_MATRIX, m);
+        m_pSurface->SetSavedMatrix(m);
+    }
+}
+
+// pMatrix is the orientation to load, or null for the identity.
+void CKorvaView::EnterMode(int nMode, const double* pMatrix) {
+    CClientDC dc(this);
+    wglMakeCurrent(dc.m_hDC, m_hGLRC);
+    SaveLeavingOrientation();
+    SelectModelview();
+    if (pMatrix)
+        glLoadMatrixd(pMatrix);
+    else
+        glLoadIdentity();
+    if (nMode == ModeAddPoints) glPointSize(1.0f);
+    wglMakeCurrent(nullptr, nullptr);
+
+    m_nMode = nMode;
+    if (nMode == ModeSurface || nMode == ModePatch) m_bShade = false;
+    m_nTool = ToolNone;
+    ClearClassCursor();
+    RequestRepaint();
+}
+
+// The arrow saves nothing and repaints nothing: the last scene stays until the next paint.
+void CKorvaView::OnArrow() {
+    m_nMode = ModeIdle;
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+}
+
+void CKorvaView::OnAddPoint() { EnterMode(ModeAddPoints, nullptr); }
+
+void CKorvaView::OnShowCylinder() { EnterMode(ModeCylinder, nullptr); }
+
+void CKorvaView::OnShowSurface() {
+    if (m_nMode == ModeSurface) return;
+    EnterMode(ModeSurface, m_pSurface->m_savedMatrix);
+}
+
+void CKorvaView::OnPlanePatch() {
+    if (m_nMode == ModePatch) return;
+    EnterMode(ModePatch, m_pPatch->m_savedMatrix);
+}
+
+void CKorvaView::OnRotate() {
+    m_nTool = ToolRotate;
+    ClearClassCursor();
+}
+
+void CKorvaView::OnDragControlPoints() { m_nTool = (m_nTool == ToolMovePoints) ? ToolNone : ToolMovePoints; }
+
+void CKorvaView::OnShade() {
+    m_bShade = !m_bShade;
+    RequestRepaint();
+}
+
+void CKorvaView::OnTexture() {
+    m_bTexture = !m_bTexture;
+    RequestRepaint();
+}
+
+void CKorvaView::OnShowControlPoints() {
+    m_bShowControlPoints = !m_bShowControlPoints;
+    RequestRepaint();
+}
+
+void CKorvaView::OnEnlarge() {
+    ClearClassCursor();
+    CClientDC dc(this);
+    wglMakeCurrent(dc.m_hDC, m_hGLRC);
+    SelectModelview();
+    glScaled(2.0, 2.0, 2.0);
+    wglMakeCurrent(nullptr, nullptr);
+    RequestRepaint();
+}
+
+void CKorvaView::OnShrink() {
+    ClearClassCursor();
+    CClientDC dc(this);
+    wglMakeCurrent(dc.m_hDC, m_hGLRC);
+    SelectModelview();
+    glScaled(0.5, 0.5, 0.5);
+    wglMakeCurrent(nullptr, nullptr);
+    RequestRepaint();
+}
+
+void CKorvaView::OnRestore() {
+    if (m_nMode == ModeAddPoints) {
+        CKorvaDoc* pDoc = GetDocument();
+        TRACE("%s", "OnDraw\r\n");
+        pDoc->ClearShapes();
+        pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    }
+    if (m_nMode >= ModeCylinder && m_nMode <= ModePatch) {
+        CClientDC dc(this);
+        wglMakeCurrent(dc.m_hDC, m_hGLRC);
+        SelectModelview();
+        if (m_nMode == ModeCylinder) {
+            glLoadIdentity();
+        } else {
+            CBezierPatch* patch = (m_nMode == ModeSurface) ? m_pSurface : m_pPatch;
+            patch->SetSavedMatrix(patch->m_homeMatrix);
+            glLoadMatrixd(patch->m_savedMatrix);
+        }
+        wglMakeCurrent(nullptr, nullptr);
+        RequestRepaint();
+    }
+}
+
+void CKorvaView::OnUpdateArrow(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModeIdle); }
+void CKorvaView::OnUpdateAddPoint(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModeAddPoints); }
+void CKorvaView::OnUpdateShowCylinder(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModeCylinder); }
+void CKorvaView::OnUpdateShowSurface(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModeSurface); }
+void CKorvaView::OnUpdatePlanePatch(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModePatch); }
+
+void CKorvaView::OnUpdateRotate(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nMode == ModeCylinder || m_nMode == ModeSurface || m_nMode == ModePatch);
+    pCmdUI->SetCheck(m_nTool == ToolRotate);
+}
+
+// Scaling and shading apply to the surfaces, but not while a control point may be dragged.
+bool CKorvaView::ScalingApplies() const {
+    return m_nMode == ModeCylinder || m_nMode == ModeSurface || (m_nMode == ModePatch && m_nTool != ToolMovePoints);
+}
+
+void CKorvaView::OnUpdateEnlarge(CCmdUI* pCmdUI) { pCmdUI->Enable(ScalingApplies()); }
+void CKorvaView::OnUpdateShrink(CCmdUI* pCmdUI) { pCmdUI->Enable(ScalingApplies()); }
+
+void CKorvaView::OnUpdateShade(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(ScalingApplies());
+    pCmdUI->SetCheck(m_bShade);
+}
+
+void CKorvaView::OnUpdateTexture(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nMode == ModePatch && m_bShade);
+    pCmdUI->SetCheck(m_bTexture);
+}
+
+void CKorvaView::OnUpdateShowControlPoints(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nMode == ModePatch);
+    pCmdUI->SetCheck(m_bShowControlPoints);
+}
+
+void CKorvaView::OnUpdateDragControlPoints(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nMode == ModePatch && m_bShowControlPoints);
+    pCmdUI->SetCheck(m_nTool == ToolMovePoints);
+}
+
+void CKorvaView::OnUpdateStatusText(CCmdUI* pCmdUI) {
+    if (m_nMode == ModeAddPoints || m_nTool == ToolRotate || (m_nMode == ModePatch && m_nTool == ToolMovePoints))
+        pCmdUI->SetText(m_strStatus.c_str());
+    else
+        pCmdUI->SetText("");
+}
+
+// Nothing is ever written to disk.
+void CKorvaView::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+// ---------------------------------------------------------------------------------------
+// Configuration
+
+// An accepted dialog takes effect at the next paint; anything else changes nothing.
+void CKorvaView::OnConfiguration() {
+    if (m_pConfigDlg->DoModal() != IDOK) return;
+
+    m_fAmbient = m_pConfigDlg->m_fAmbient;
+    m_fDiffuse = m_pConfigDlg->m_fDiffuse;
+    m_nTexMode = m_pConfigDlg->m_nTexMode;
+    for (int i = 0; i < 3; ++i) {
+        m_ambientLight[i] = m_fAmbient;
+        m_diffuseLight[i] = m_fDiffuse;
+    }
+
+    CClientDC dc(this);
+    wglMakeCurrent(dc.m_hDC, m_hGLRC);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, m_ambientLight);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, m_diffuseLight);
+    wglMakeCurrent(nullptr, nullptr);
+
+    const double red = m_pConfigDlg->m_fRed;
+    const double green = m_pConfigDlg->m_fGreen;
+    const double blue = m_pConfigDlg->m_fBlue;
+    if (m_nMode == ModeSurface) m_pSurface->SetColor(red, green, blue);
+    if (m_nMode == ModePatch) m_pPatch->SetColor(red, green, blue);
+
+    RequestRepaint();
 }

@@ -7,6 +7,7 @@
 
 class CKorvaDoc;
 class CBezierPatch;
+class CConfigDlg;
 
 enum ViewMode { ModeIdle = 0, ModeAddPoints = 1, ModeCylinder = 2, ModeSurface = 3, ModePatch = 4 };
 enum MouseTool { ToolNone = 0, ToolRotate = 1, ToolMovePoints = 2 };
@@ -38,6 +39,7 @@ public:
     float m_fDiffuse;
     CBezierPatch* m_pPatch;
     CBezierPatch* m_pSurface;
+    CConfigDlg* m_pConfigDlg;
     bool m_bDragging;
     float m_ambientLight[4];
     float m_diffuseLight[4];
@@ -54,5 +56,52 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
 
+    afx_msg void OnArrow();
+    afx_msg void OnAddPoint();
+    afx_msg void OnShowCylinder();
+    afx_msg void OnShowSurface();
+    afx_msg void OnPlanePatch();
+    afx_msg void OnRotate();
+    afx_msg void OnDragControlPoints();
+    afx_msg void OnShade();
+    afx_msg void OnTexture();
+    afx_msg void OnShowControlPoints();
+    afx_msg void OnEnlarge();
+    afx_msg void OnShrink();
+    afx_msg void OnRestore();
+    afx_msg void OnConfiguration();
+    afx_msg void OnUpdateArrow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAddPoint(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowCylinder(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowSurface(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePlanePatch(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRotate(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDragControlPoints(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShade(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateTexture(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowControlPoints(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEnlarge(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShrink(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateStatusText(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFileSave(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
+
+    // Steps the command and mouse handlers share.
+    void RequestRepaint();
+    void ClearClassCursor();
+    void SelectModelview();
+
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The scene of m_nMode, with the context current. Each scene sets the state it
+    // draws with and leaves it there for the next.
+    void DrawScene();
+    void SetUpLitScene();
+    void DrawCylinder();
+    void DrawSurface();
+
+    void SaveLeavingOrientation();
+    void EnterMode(int nMode, const double* pMatrix);
+    bool ScalingApplies() const;
 };

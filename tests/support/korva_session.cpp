@@ -41,6 +41,14 @@ QAction* KorvaSession::ToolBarAction(unsigned id) const {
     return nullptr;
 }
 
+std::string KorvaSession::MessageText() const {
+    return static_cast<CStatusBar*>(Frame()->GetControlBar(AFX_IDW_STATUS_BAR))->GetPaneText(0);
+}
+
+std::string KorvaSession::StatusText() const {
+    return static_cast<CStatusBar*>(Frame()->GetControlBar(AFX_IDW_STATUS_BAR))->GetPaneText(1);
+}
+
 void KorvaSession::Idle() const { fw::RunIdleNow(); }
 
 void KorvaSession::Settle(int milliseconds) const {

@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <QWindow>
 #include <array>
+#include <functional>
+#include <string>
 
 class CMainFrame;
 class CKorvaView;
@@ -27,6 +29,10 @@ public:
     QWindow* ViewWindow() const;
     QToolBar* ToolBar() const;
     QAction* ToolBarAction(unsigned id) const;
+
+    // The texts of the status bar's two panes.
+    std::string MessageText() const;
+    std::string StatusText() const;
 
     // Runs the idle pass now, as the event loop would after input.
     void Idle() const;

@@ -1,0 +1,286 @@
+// The view commands through the real toolbar: modes, tools, toggles, orientation.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <QTest>
+
+#include "app/korvadoc.h"
+#include "app/mainfrm.h"
+#include "framework/input.h"
+#include "framework/testing.h"
+#include "resources/resource.h"
+#include "scene/bezierpatch.h"
+#include "scene/shape.h"
+#include "support/korva_session.h"
+#include "support/trace_capture.h"
+#include "view/korvaview.h"
+
+namespace {
+
+using Matrix = std::array<double, 16>;
+
+const UINT kButtons[] = {ID_ARROW,   ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH,
+                         ID_ROTATE,  ID_ENLARGE,   ID_SHRINK,        ID_SHADE,        ID_TEXTURE,
+                         ID_SHOW_CONTROL_POINTS,   ID_DRAG_CONTROL_POINTS,            ID_RESTORE};
+
+// One letter per button above: E enabled, C enabled and checked, d disabled, x disabled
+// but checked.
+std::string ButtonStates(const KorvaSession& korva) {
+    korva.Idle();
+    std::string states;
+    for (UINT id : kButtons) {
+        QAction* action = korva.ToolBarAction(id);
+        const bool checked = action->isCheckable() && action->isChecked();
+        states += action->isEnabled() ? (checked ? 'C' : 'E') : (checked ? 'x' : 'd');
+    }
+    return states;
+}
+
+void Press(const KorvaSession& korva, UINT id) {
+    korva.ToolBarAction(id)->trigger();
+    korva.Idle();
+}
+
+Matrix ToMatrix(const double* m) {
+    Matrix result;
+    std::copy(m, m + 16, result.begin());
+    return result;
+}
+
+void ExpectNear(const Matrix& actual, const Matrix& expected, double tolerance = 1e-12) {
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
+}
+
+const Matrix kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+// What the user's drag would do: one rotation of the current matrix.
+void Rotate(const KorvaSession& korva, double angle) {
+    korva.WithContext([&] {
+        glMatrixMode(GL_MODELVIEW);
+        glRotated(angle, 0.6, 0.8, 0.0);
+    });
+}
+
+struct UpdateCase {
+    const char* name;
+    int mode, tool;
+    bool shade, showNet, texture;
+    const char* states;
+};
+
+}  // namespace
+
+TEST(Commands, ButtonStatesFollowModeToolAndFlags) {
+    //                      arrow add cyl surf patch rotate enlarge shrink shade texture net drag restore
+    const UpdateCase cases[] = {
+        {"fresh", ModeIdle, ToolNone, false, false, false, "CEEEEdddddddE"},
+        {"arrow after rotate", ModeIdle, ToolRotate, false, false, false, "CEEEExddddddE"},
+        {"points", ModeAddPoints, ToolNone, false, false, false, "ECEEEdddddddE"},
+        {"cylinder", ModeCylinder, ToolNone, false, false, false, "EECEEEEEEdddE"},
+        {"cylinder with drag tool", ModeCylinder, ToolMovePoints, false, false, false, "EECEEEEEEddxE"},
+        {"shaded surface rotating", ModeSurface, ToolRotate, true, false, false, "EEECECEECdddE"},
+        {"shaded textured patch", ModePatch, ToolNone, true, false, true, "EEEECEEECCEdE"},
+        {"patch dragging points", ModePatch, ToolMovePoints, false, true, false, "EEEECEddddCCE"},
+        {"patch dragging hidden points", ModePatch, ToolMovePoints, false, false, false, "EEEECEddddExE"},
+        {"texture on without shading", ModePatch, ToolNone, false, false, true, "EEEECEEEExEdE"},
+        {"mode out of range", 7, ToolNone, false, false, false, "EEEEEdddddddE"},
+    };
+    KorvaSession korva;
+    CKorvaView* view = korva.View();
+    for (const UpdateCase& c : cases) {
+        view->m_nMode = c.mode;
+        view->m_nTool = c.tool;
+        view->m_bShade = c.shade;
+        view->m_bShowControlPoints = c.showNet;
+        view->m_bTexture = c.texture;
+        EXPECT_EQ(ButtonStates(korva), c.states) << c.name;
+    }
+}
+
+TEST(Commands, DragToolDisablesScalingUntilRotateIsChosen) {
+    KorvaSession korva;
+    Press(korva, ID_PLANE_PATCH);
+    Press(korva, ID_SHOW_CONTROL_POINTS);
+    Press(korva, ID_DRAG_CONTROL_POINTS);
+    EXPECT_EQ(ButtonStates(korva), "EEEECEddddCCE");
+    Press(korva, ID_ROTATE);
+    EXPECT_EQ(ButtonStates(korva), "EEEECCEEEdCEE");
+    Press(korva, ID_ARROW);
+    EXPECT_EQ(ButtonStates(korva), "CEEEExddddxdE") << "the rotate check stays on the disabled button";
+}
+
+TEST(Commands, ExactlyOneModeButtonIsPressed) {
+    KorvaSession korva;
+    for (UINT id : {ID_SHOW_SURFACE, ID_ADD_POINT, ID_PLANE_PATCH, ID_SHOW_CYLINDER, ID_ARROW, ID_SHOW_SURFACE}) {
+        Press(korva, id);
+        int pressed = 0;
+        for (UINT mode : {ID_ARROW, ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH})
+            pressed += korva.ToolBarAction(mode)->isChecked();
+        EXPECT_EQ(pressed, 1) << "after command " << id;
+        EXPECT_TRUE(korva.ToolBarAction(id)->isChecked());
+    }
+}
+
+TEST(Commands, StatusPaneShowsTheTextOnlyWhileAGestureCanWriteIt) {
+    struct PaneCase {
+        int mode, tool;
+        bool shown;
+    };
+    const PaneCase cases[] = {{ModeAddPoints, ToolNone, true},   {ModeIdle, ToolRotate, true},
+                              {ModeCylinder, ToolRotate, true},  {ModePatch, ToolMovePoints, true},
+                              {ModeSurface, ToolMovePoints, false}, {ModeCylinder, ToolNone, false},
+                              {ModeIdle, ToolNone, false}};
+    KorvaSession korva;
+    korva.View()->m_strStatus = "X 0.100  Y 0.200  Z-1.000";
+    for (const PaneCase& c : cases) {
+        korva.View()->m_nMode = c.mode;
+        korva.View()->m_nTool = c.tool;
+        korva.Idle();
+        EXPECT_EQ(korva.StatusText(), c.shown ? korva.View()->m_strStatus : "") << c.mode << "," << c.tool;
+    }
+}
+
+TEST(Commands, SavingIsNeverEnabled) {
+    KorvaSession korva;
+    TraceCapture trace;
+    korva.Frame()->OnCommand(ID_FILE_SAVE);
+    korva.Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(trace.Count("Warning: not executing disabled command 57603\n"), 1);
+    EXPECT_EQ(trace.Count("Warning: not executing disabled command 57604\n"), 1);
+}
+
+TEST(Commands, ArrowDropsWhatWasDoneSinceTheSurfaceWasEntered) {
+    KorvaSession korva;
+    Press(korva, ID_SHOW_SURFACE);
+    const Matrix start = ToMatrix(korva.View()->m_pSurface->m_homeMatrix);
+    ExpectNear(korva.Modelview(), start);
+    Rotate(korva, 30);
+    Press(korva, ID_ENLARGE);
+    Press(korva, ID_ARROW);
+    Press(korva, ID_SHOW_SURFACE);
+    ExpectNear(korva.Modelview(), start);
+}
+
+TEST(Commands, EachSurfaceModeKeepsItsOwnOrientation) {
+    KorvaSession korva;
+    Press(korva, ID_SHOW_SURFACE);
+    Rotate(korva, 40);
+    const Matrix rotatedSurface = korva.Modelview();
+    Press(korva, ID_PLANE_PATCH);
+    ExpectNear(korva.Modelview(), kIdentity);
+    Press(korva, ID_SHRINK);
+    const Matrix shrunkPatch = korva.Modelview();
+    Press(korva, ID_SHOW_CYLINDER);
+    ExpectNear(korva.Modelview(), kIdentity);
+    Press(korva, ID_SHOW_SURFACE);
+    ExpectNear(korva.Modelview(), rotatedSurface);
+    Press(korva, ID_ADD_POINT);
+    ExpectNear(korva.Modelview(), kIdentity);
+    Press(korva, ID_PLANE_PATCH);
+    ExpectNear(korva.Modelview(), shrunkPatch);
+}
+
+TEST(Commands, RestoreUndoesScaleWithRotation) {
+    KorvaSession korva;
+    Press(korva, ID_SHOW_SURFACE);
+    Press(korva, ID_ENLARGE);
+    Rotate(korva, 25);
+    Press(korva, ID_RESTORE);
+    const Matrix home = ToMatrix(korva.View()->m_pSurface->m_homeMatrix);
+    ExpectNear(korva.Modelview(), home);
+    ExpectNear(ToMatrix(korva.View()->m_pSurface->m_savedMatrix), home);
+
+    Press(korva, ID_SHOW_CYLINDER);
+    Rotate(korva, 25);
+    Press(korva, ID_RESTORE);
+    ExpectNear(korva.Modelview(), kIdentity);
+}
+
+TEST(Commands, EnlargeTwiceShrinkTwiceGivesTheStartBack) {
+    KorvaSession korva;
+    Press(korva, ID_SHOW_SURFACE);
+    const Matrix start = korva.Modelview();
+    Press(korva, ID_ENLARGE);
+    Press(korva, ID_ENLARGE);
+    EXPECT_NEAR(korva.Modelview()[0], start[0] * 4, 1e-12);
+    Press(korva, ID_SHRINK);
+    Press(korva, ID_SHRINK);
+    ExpectNear(korva.Modelview(), start);
+}
+
+TEST(Commands, ReenteringTheSurfaceChangesNothingReenteringTheCylinderResetsIt) {
+    KorvaSession korva;
+    Press(korva, ID_SHOW_SURFACE);
+    Press(korva, ID_ROTATE);
+    Press(korva, ID_SHADE);
+    Press(korva, ID_ENLARGE);
+    const Matrix enlarged = korva.Modelview();
+    TraceCapture trace;
+    Press(korva, ID_SHOW_SURFACE);
+    EXPECT_EQ(trace.Count("OnDraw\r\n"), 0) << "no repaint asked";
+    EXPECT_EQ(korva.View()->m_nTool, ToolRotate);
+    EXPECT_TRUE(korva.View()->m_bShade);
+    ExpectNear(korva.Modelview(), enlarged);
+
+    Press(korva, ID_SHOW_CYLINDER);
+    EXPECT_TRUE(korva.View()->m_bShade) << "the cylinder keeps the shade flag";
+    Press(korva, ID_ROTATE);
+    Press(korva, ID_ENLARGE);
+    Press(korva, ID_SHOW_CYLINDER);
+    ExpectNear(korva.Modelview(), kIdentity);
+    EXPECT_EQ(korva.View()->m_nTool, ToolNone);
+
+    Press(korva, ID_PLANE_PATCH);
+    EXPECT_FALSE(korva.View()->m_bShade) << "entering a surface mode turns shading off";
+}
+
+TEST(Commands, RestoreEmptiesThePointsWithoutTouchingTheMatrixAndDoesNothingWhenIdle) {
+    KorvaSession korva;
+    Press(korva, ID_ADD_POINT);
+    korva.Doc()->AddShape(new CPoint3D(0.1, 0.2, 0.3));
+    korva.Doc()->AddShape(new CPoint3D(0.4, 0.5, 0.6));
+    korva.WithContext([] { glScaled(3, 3, 3); });
+    const Matrix scaled = korva.Modelview();
+    Press(korva, ID_RESTORE);
+    EXPECT_TRUE(korva.Doc()->m_shapes.IsEmpty());
+    ExpectNear(korva.Modelview(), scaled);
+
+    korva.Doc()->AddShape(new CPoint3D(0.1, 0.2, 0.3));
+    Press(korva, ID_ARROW);
+    TraceCapture trace;
+    Press(korva, ID_RESTORE);
+    EXPECT_TRUE(trace.Lines().empty());
+    EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 1u);
+    ExpectNear(korva.Modelview(), scaled);
+    Press(korva, ID_ADD_POINT);
+    EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 1u) << "switching modes keeps the points";
+}
+
+TEST(Commands, ClassCursorStaysUntilACommandClearsIt) {
+    KorvaSession korva;
+    EXPECT_EQ(fw::CursorIdOf(fw::ClassCursor(korva.View()->GetSafeHwnd())), IDC_ARROW.value);
+    SetCursor(LoadCursor(nullptr, IDC_CROSS));
+    QTest::mouseMove(korva.ViewWindow(), QPoint(50, 50));
+    EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_ARROW.value) << "the class cursor comes back on a move";
+
+    Press(korva, ID_ARROW);
+    EXPECT_NE(fw::ClassCursor(korva.View()->GetSafeHwnd()), nullptr) << "the arrow command keeps it";
+    Press(korva, ID_SHOW_CYLINDER);
+    EXPECT_EQ(fw::ClassCursor(korva.View()->GetSafeHwnd()), nullptr);
+    SetCursor(LoadCursor(nullptr, IDC_CROSS));
+    QTest::mouseMove(korva.ViewWindow(), QPoint(60, 60));
+    EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_CROSS.value);
+    Press(korva, ID_ARROW);
+    EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_ARROW.value);
+}
+
+TEST(Commands, AToggleRepaintsTheViewOnce) {
+    KorvaSession korva;
+    Press(korva, ID_PLANE_PATCH);
+    korva.Settle();
+    const int before = fw::testing::PaintCount();
+    Press(korva, ID_SHOW_CONTROL_POINTS);
+    korva.Settle(100);
+    EXPECT_EQ(fw::testing::PaintCount() - before, 1);
+}
