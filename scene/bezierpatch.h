@@ -11,6 +11,9 @@ public:
     void SetHomeMatrix(const double* matrix);
     void SetSavedMatrix(const double* matrix);
     void ResetControlPoints();
+    // The control point under a window position (client pixels, y downward), with the
+    // view's context current.
+    bool PickControlPoint(int x, int y);
 
     int m_nPickRow = 0;
     int m_nPickCol = 0;

@@ -1,0 +1,51 @@
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "scene/bezierpatch.h"
+
+namespace {
+
+// A control point is under the cursor within this squared distance, in window pixels.
+constexpr double kPickRadiusSquared = 2.0;
+
+}  // namespace
+
+bool CBezierPatch::PickControlPoint(int x, int y) {
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            GLint viewport[4];
+            GLdouble modelview[16];
+            GLdouble projection[16];
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+            glGetDoublev(GL_PROJECTION_MATRIX, projection);
+
+            const double* point = m_ctrl[row][col];
+            GLdouble wx = 0.0, wy = 0.0, wz = 0.0;
+            // A point that does not project has no window position to be under the cursor.
+            if (gluProject(point[0], point[1], point[2], modelview, projection, viewport, &wx, &wy,
+                           &wz) == GL_FALSE)
+                continue;
+            m_pickDepth = wz;
+
+            const int yWindow = viewport[3] - y - 1;
+            const double dx = wx - x;
+            const double dy = wy - yWindow;
+            if (dx * dx + dy * dy < kPickRadiusSquared) {
+                // A point whose window position cannot be carried back has no world
+                // position to drag from, so it cannot be picked.
+                GLdouble world[3];
+                if (gluUnProject(wx, wy, wz, modelview, projection, viewport, &world[0], &world[1],
+                                 &world[2]) == GL_FALSE)
+                    continue;
+                m_nPickRow = row;
+                m_nPickCol = col;
+                m_bPicked = true;
+                for (int k = 0; k < 3; ++k) m_pickWorld[k] = world[k];
+                return true;
+            }
+        }
+    }
+    m_bPicked = false;
+    return false;
+}
