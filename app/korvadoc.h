@@ -3,6 +3,8 @@
 
 #include "framework/afxwin.h"
 
+class CShape;
+
 class CKorvaDoc : public CDocument {
     DECLARE_DYNCREATE(CKorvaDoc)
 
@@ -14,6 +16,14 @@ public:
 
     BOOL OnNewDocument() override;
     void Serialize(CArchive& ar) override;
+
+    // The document owns every shape from the moment it is added.
+    void AddShape(CShape* pShape);
+    void DrawAll();
+    // Makes no OpenGL call, so it needs no current context.
+    void ClearShapes();
+
+    CObList m_shapes;
 
     DECLARE_MESSAGE_MAP()
 };

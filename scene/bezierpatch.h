@@ -14,6 +14,9 @@ public:
     // The control point under a window position (client pixels, y downward), with the
     // view's context current.
     bool PickControlPoint(int x, int y);
+    // Wireframe, shaded or textured, with the control net on top when asked; needs the
+    // view's context current and leaves its state there.
+    void RenderPatch(bool shade, bool showControlPoints, bool texture, int texMode);
 
     int m_nPickRow = 0;
     int m_nPickCol = 0;
