@@ -6,6 +6,8 @@
 #include "framework/cmdtarget.h"
 #include "framework/controlbars.h"
 #include "framework/dc.h"
+#include "framework/ddx.h"
+#include "framework/dialog.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"

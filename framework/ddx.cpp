@@ -1,0 +1,166 @@
+#include "framework/ddx.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <locale.h>
+#include <string>
+#include <vector>
+
+#include "framework/dialog.h"
+#include "framework/msgbox.h"
+#include "framework/native.h"
+#include "framework/resources.h"
+#include "framework/trace.h"
+
+namespace {
+
+constexpr char kParseRealPrompt[] = "Please enter a number.";
+constexpr char kIntRangePrompt[] = "Please enter an integer between %1 and %2.";
+
+// Numbers in dialogs are written and read the C way whatever the desktop's locale (Qt
+// switches the process to it at start-up), so "0.5" means a half everywhere.
+class CNumericLocale {
+public:
+    CNumericLocale() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t{})) {
+        if (m_c) m_previous = uselocale(m_c);
+    }
+    ~CNumericLocale() {
+        if (!m_c) return;
+        uselocale(m_previous);
+        freelocale(m_c);
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_previous{};
+};
+
+// A double beyond float's range has no float value; it becomes the infinity of its sign.
+float NarrowToFloat(double value) {
+    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return value > 0 ? HUGE_VALF : -HUGE_VALF;
+    return static_cast<float>(value);
+}
+
+bool IntegerPartInRange(float value, UINT minVal, UINT maxVal) {
+    constexpr float kNoInt32Beyond = 2147483648.0f;  // 2^31
+    if (!(std::fabs(value) < kNoInt32Beyond)) return false;  // NaN fails here too
+    const auto asUnsigned = static_cast<UINT>(static_cast<std::int32_t>(value));
+    return minVal <= asUnsigned && asUnsigned <= maxVal;
+}
+
+std::string FormatPrompt(const char* prompt, UINT first, UINT second) {
+    std::string text = prompt;
+    const auto replace = [&text](const char* marker, UINT value) {
+        if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, 2, std::to_string(value));
+    };
+    replace("%1", first);
+    replace("%2", second);
+    return text;
+}
+
+// The radio buttons of the group that starts at nIDFirst, in template order: up to the
+// next control that starts a group.
+std::vector<QAbstractButton*> RadioGroup(const CDialog& dialog, int nIDFirst) {
+    std::vector<QAbstractButton*> buttons;
+    const DialogTemplateResource* dialogTemplate = fw::FindDialog(dialog.GetTemplateID());
+    if (!dialogTemplate) return buttons;
+    bool inGroup = false;
+    for (const DialogControlResource& control : dialogTemplate->controls) {
+        if (inGroup && (control.style & WS_GROUP)) break;
+        inGroup = inGroup || control.nID == nIDFirst;
+        if (!inGroup || control.kind != DialogControlKind::AutoRadioButton) continue;
+        if (CWnd* item = dialog.GetDlgItem(control.nID))
+            if (auto* button = qobject_cast<QAbstractButton*>(item->Native().AsWidget())) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+void SetChecked(QAbstractButton* button, bool checked) {
+    // An exclusive group never lets its checked button go; loading may clear them all.
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive) group->setExclusive(false);
+    button->setChecked(checked);
+    if (exclusive) group->setExclusive(true);
+}
+
+}  // namespace
+
+CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+
+CWnd* CDataExchange::PrepareCtrl(int nIDC) {
+    CWnd* item = m_pDlgWnd->GetDlgItem(nIDC);
+    if (!item) {
+        TRACE("Error: no data exchange control with ID %d.\n", nIDC);
+        throw CUserException();
+    }
+    m_idLastControl = nIDC;
+    m_bEditLastControl = false;
+    return item;
+}
+
+CWnd* CDataExchange::PrepareEditCtrl(int nIDC) {
+    CWnd* item = PrepareCtrl(nIDC);
+    m_bEditLastControl = true;
+    return item;
+}
+
+void CDataExchange::Fail() {
+    if (CWnd* item = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
+        QWidget* widget = item->Native().AsWidget();
+        widget->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && m_bEditLastControl) edit->selectAll();
+    }
+    throw CUserException();
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
+    auto* edit = qobject_cast<QLineEdit*>(pDX->PrepareEditCtrl(nIDC)->Native().AsWidget());
+    if (!edit) {
+        TRACE("Error: control %d is not an edit box.\n", nIDC);
+        throw CUserException();
+    }
+    const CNumericLocale numbers;
+    if (!pDX->m_bSaveAndValidate) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*g", FLT_DIG, static_cast<double>(value));
+        edit->setText(QString::fromLatin1(text));
+        return;
+    }
+    double scanned = 0.0;
+    if (std::sscanf(edit->text().toUtf8().constData(), "%lf", &scanned) != 1) {
+        AfxMessageBox(kParseRealPrompt, MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
+    value = NarrowToFloat(scanned);
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
+    pDX->PrepareCtrl(nIDC);
+    const std::vector<QAbstractButton*> buttons = RadioGroup(*pDX->m_pDlgWnd, nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        for (std::size_t i = 0; i < buttons.size(); ++i) SetChecked(buttons[i], static_cast<int>(i) == value);
+        return;
+    }
+    const auto checked = std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });
+    value = checked == buttons.end() ? -1 : static_cast<int>(checked - buttons.begin());
+}
+
+void DDV_MinMaxUInt(CDataExchange* pDX, float value, UINT minVal, UINT maxVal) {
+    if (IntegerPartInRange(value, minVal, maxVal)) return;
+    if (!pDX->m_bSaveAndValidate) {
+        TRACE("%s", "Warning: initial dialog data is out of range.\n");
+        return;
+    }
+    AfxMessageBox(FormatPrompt(kIntRangePrompt, minVal, maxVal).c_str(), MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
