@@ -1,0 +1,245 @@
+// The framework's dialogs, data exchange and validation, driven through a probe dialog of
+// the test's own on the configuration template.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "framework/afxwin.h"
+#include "framework/testing.h"
+#include "resources/resource.h"
+#include "support/dialog_driver.h"
+#include "support/trace_capture.h"
+
+namespace {
+
+// One edit box and the radio group, exchanged and validated the way real dialogs do.
+class ProbeDialog : public CDialog {
+public:
+    ProbeDialog() : CDialog(IDD_CONFIG) {}
+    float m_fValue = 0.5f;
+    int m_nChoice = 1;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, IDC_AMBIENT, m_fValue);
+        DDX_Radio(pDX, IDC_REPLACE, m_nChoice);
+        DDV_MinMaxUInt(pDX, m_fValue, 0, 1);
+    }
+};
+
+int OpenProbe(ProbeDialog& dialog, const std::function<void(QDialog&)>& work) {
+    return RunModal([&dialog] { return dialog.DoModal(); }, work);
+}
+
+QLineEdit* ValueBox(ProbeDialog& dialog) { return DialogItem<QLineEdit>(&dialog, IDC_AMBIENT); }
+
+int DialogUnitsToPixels(int units, int base, int divisor) { return (units * base + divisor / 2) / divisor; }
+
+const char kNumberPrompt[] = "Please enter a number.";
+
+}  // namespace
+
+TEST(Dialog, BuildsTheTemplatesControlsInTabOrderAndSizesThemInDialogUnits) {
+    ProbeDialog dialog;
+    OpenProbe(dialog, [&](QDialog& widget) {
+        EXPECT_EQ(widget.windowTitle(), "Dialog");
+        EXPECT_EQ(widget.font().pointSize(), 8);
+
+        auto* ok = DialogItem<QPushButton>(&dialog, IDOK);
+        auto* cancel = DialogItem<QPushButton>(&dialog, IDCANCEL);
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_EQ(ok->text(), "OK");
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(cancel->isDefault());
+        ASSERT_TRUE(DialogItem<QGroupBox>(&dialog, IDC_MATERIAL_GROUP));
+        EXPECT_EQ(DialogItem<QGroupBox>(&dialog, IDC_MATERIAL_GROUP)->title(), "Material Color");
+        ASSERT_TRUE(DialogItem<QLabel>(&dialog, IDC_GREEN_LABEL));
+        EXPECT_EQ(DialogItem<QLabel>(&dialog, IDC_GREEN_LABEL)->text(), "G(0-1):");
+        ASSERT_TRUE(ValueBox(dialog));
+        EXPECT_TRUE(ValueBox(dialog)->hasFrame());
+        ASSERT_TRUE(DialogItem<QRadioButton>(&dialog, IDC_MODULATE));
+        EXPECT_EQ(DialogItem<QRadioButton>(&dialog, IDC_MODULATE)->text(), "Modulate");
+        EXPECT_EQ(dialog.GetDlgItem(4711), nullptr);
+
+        // The template disables red and its label; this dialog leaves them so.
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_RED)->IsWindowEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_RED_LABEL)->IsWindowEnabled());
+        EXPECT_TRUE(dialog.GetDlgItem(IDC_GREEN)->IsWindowEnabled());
+
+        // Tab stops in template order; the radio buttons are reached by mouse only.
+        std::vector<QWidget*> tabOrder;
+        for (QWidget* w = ok->nextInFocusChain(); w != ok; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus) tabOrder.push_back(w);
+        const std::vector<QWidget*> expected = {
+            cancel, DialogItemWidget(&dialog, IDC_AMBIENT), DialogItemWidget(&dialog, IDC_RED),
+            DialogItemWidget(&dialog, IDC_GREEN), DialogItemWidget(&dialog, IDC_BLUE),
+            DialogItemWidget(&dialog, IDC_DIFFUSE)};
+        EXPECT_EQ(tabOrder, expected);
+        EXPECT_EQ(widget.focusWidget(), ok) << "the first enabled tab stop";
+
+        // A quarter of the average character width across, an eighth of the height down.
+        const QFontMetrics metrics(widget.font());
+        const int baseX =
+            (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+        const int baseY = metrics.height();
+        EXPECT_EQ(widget.size(), QSize(DialogUnitsToPixels(223, baseX, 4), DialogUnitsToPixels(166, baseY, 8)));
+        EXPECT_EQ(cancel->geometry(), QRect(DialogUnitsToPixels(133, baseX, 4), DialogUnitsToPixels(122, baseY, 8),
+                                            DialogUnitsToPixels(50, baseX, 4), DialogUnitsToPixels(14, baseY, 8)));
+        ok->click();
+    });
+}
+
+TEST(Dialog, OkAndEnterSaveTheDataWhileCancelEscapeAndTheCloseBoxDoNot) {
+    struct Way {
+        const char* name;
+        std::function<void(QDialog&, ProbeDialog&)> close;
+        int result;
+        bool saved;
+    };
+    const Way ways[] = {
+        {"OK button", [](QDialog&, ProbeDialog& d) { DialogItem<QPushButton>(&d, IDOK)->click(); }, IDOK, true},
+        {"Enter", [](QDialog&, ProbeDialog& d) { QTest::keyClick(ValueBox(d), Qt::Key_Return); }, IDOK, true},
+        {"Cancel button", [](QDialog&, ProbeDialog& d) { DialogItem<QPushButton>(&d, IDCANCEL)->click(); }, IDCANCEL,
+         false},
+        {"Escape", [](QDialog&, ProbeDialog& d) { QTest::keyClick(ValueBox(d), Qt::Key_Escape); }, IDCANCEL, false},
+        {"close box", [](QDialog& w, ProbeDialog&) { w.close(); }, IDCANCEL, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ProbeDialog dialog;
+        const int result = OpenProbe(dialog, [&](QDialog& widget) {
+            ValueBox(dialog)->setText("0.25");
+            way.close(widget, dialog);
+        });
+        EXPECT_EQ(result, way.result);
+        EXPECT_FLOAT_EQ(dialog.m_fValue, way.saved ? 0.25f : 0.5f);
+        EXPECT_EQ(dialog.GetSafeHwnd(), nullptr) << "the window goes when the dialog closes";
+        EXPECT_EQ(dialog.GetDlgItem(IDOK), nullptr);
+    }
+}
+
+TEST(Dialog, WithoutItsTemplateDoModalFails) {
+    CDialog dialog(4711);
+    EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+TEST(DataExchange, LoadsAFloatWithSixSignificantDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {1.0f, "1"},         {0.5f, "0.5"},   {1.0f / 3.0f, "0.333333"}, {1e-7f, "1e-07"},
+        {1234567.0f, "1.23457e+06"}, {-0.25f, "-0.25"}, {std::numeric_limits<float>::infinity(), "inf"},
+    };
+    ProbeDialog dialog;  // one object, opened again and again
+    for (const auto& [value, text] : cases) {
+        dialog.m_fValue = value;
+        OpenProbe(dialog, [&](QDialog& widget) {
+            EXPECT_EQ(ValueBox(dialog)->text(), text);
+            widget.reject();
+        });
+    }
+}
+
+TEST(DataExchange, SavesTheOneNumberScannedOrAsksForANumber) {
+    fw::testing::SetMessageBoxAutoAnswer(true);
+    struct Case {
+        const char* text;
+        bool accepted;
+        float value;
+    };
+    const Case cases[] = {
+        {"0.25", true, 0.25f}, {"  0.75", true, 0.75f}, {"0.5abc", true, 0.5f}, {"+1", true, 1.0f},
+        {"1e-1", true, 0.1f},  {"abc", false, 0.0f},    {"", false, 0.0f},      {"   ", false, 0.0f},
+        {"-", false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fw::testing::MessageBoxes().clear();
+        ProbeDialog dialog;
+        OpenProbe(dialog, [&](QDialog& widget) {
+            QLineEdit* box = ValueBox(dialog);
+            box->setText(c.text);
+            EXPECT_EQ(dialog.UpdateData(TRUE), c.accepted ? TRUE : FALSE);
+            EXPECT_FLOAT_EQ(dialog.m_fValue, c.accepted ? c.value : 0.5f);
+            if (!c.accepted) {
+                ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u);
+                EXPECT_EQ(fw::testing::MessageBoxes()[0].text, kNumberPrompt);
+                EXPECT_EQ(fw::testing::MessageBoxes()[0].type, MB_ICONEXCLAMATION);
+                EXPECT_EQ(widget.focusWidget(), box);
+                EXPECT_EQ(box->selectedText(), box->text()) << "the whole text is selected";
+                EXPECT_EQ(box->text(), c.text);
+            } else {
+                EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+            }
+            widget.reject();
+        });
+    }
+}
+
+TEST(DataExchange, RadioGroupByPositionWithMinusOneForNoneSelected) {
+    ProbeDialog dialog;
+    for (int loaded : {0, 1, -1, 2}) {
+        SCOPED_TRACE(loaded);
+        dialog.m_nChoice = loaded;
+        OpenProbe(dialog, [&](QDialog& widget) {
+            EXPECT_EQ(DialogItem<QRadioButton>(&dialog, IDC_REPLACE)->isChecked(), loaded == 0);
+            EXPECT_EQ(DialogItem<QRadioButton>(&dialog, IDC_MODULATE)->isChecked(), loaded == 1);
+            EXPECT_TRUE(dialog.UpdateData(TRUE));
+            EXPECT_EQ(dialog.m_nChoice, loaded == 0 || loaded == 1 ? loaded : -1);
+            widget.reject();
+        });
+    }
+    OpenProbe(dialog, [&](QDialog& widget) {
+        QTest::mouseClick(DialogItem<QRadioButton>(&dialog, IDC_MODULATE), Qt::LeftButton);
+        QTest::mouseClick(DialogItem<QRadioButton>(&dialog, IDC_REPLACE), Qt::LeftButton);
+        EXPECT_FALSE(DialogItem<QRadioButton>(&dialog, IDC_MODULATE)->isChecked()) << "one per group";
+        EXPECT_TRUE(dialog.UpdateData(TRUE));
+        EXPECT_EQ(dialog.m_nChoice, 0);
+        widget.reject();
+    });
+}
+
+TEST(Validation, TheIntegerPartTakenAsUnsignedMustLieInRange) {
+    fw::testing::SetMessageBoxAutoAnswer(true);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float passing[] = {0.0f, 0.5f, 1.0f, 1.5f, 1.99f, -0.5f, -0.99f};
+    const float failing[] = {-1.0f, 2.0f, 10.0f, std::nanf(""), inf, -inf, 3e9f, -3e9f, 2147483648.0f, 1e38f};
+    ProbeDialog dialog;  // never shown: a failure has no control to focus
+
+    for (float value : passing) {
+        CDataExchange save(&dialog, TRUE);
+        EXPECT_NO_THROW(DDV_MinMaxUInt(&save, value, 0, 1)) << value;
+    }
+    EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+
+    for (float value : failing) {
+        fw::testing::MessageBoxes().clear();
+        CDataExchange save(&dialog, TRUE);
+        EXPECT_THROW(DDV_MinMaxUInt(&save, value, 0, 1), CUserException) << value;
+        ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u) << value;
+        EXPECT_EQ(fw::testing::MessageBoxes()[0].text, "Please enter an integer between 0 and 1.");
+        EXPECT_EQ(fw::testing::MessageBoxes()[0].type, MB_ICONEXCLAMATION);
+    }
+
+    // Loading only warns, once per value, and shows nothing.
+    fw::testing::MessageBoxes().clear();
+    TraceCapture trace;
+    for (float value : failing) {
+        CDataExchange load(&dialog, FALSE);
+        EXPECT_NO_THROW(DDV_MinMaxUInt(&load, value, 0, 1)) << value;
+    }
+    EXPECT_EQ(trace.Count("Warning: initial dialog data is out of range.\n"), static_cast<int>(std::size(failing)));
+    EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+
+    // The bounds fill the message.
+    CDataExchange save(&dialog, TRUE);
+    EXPECT_NO_THROW(DDV_MinMaxUInt(&save, 7.5f, 5, 10));
+    EXPECT_THROW(DDV_MinMaxUInt(&save, 11.0f, 5, 10), CUserException);
+    EXPECT_EQ(fw::testing::MessageBoxes().back().text, "Please enter an integer between 5 and 10.");
+}
