@@ -27,8 +27,9 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT) {
     fw::testing::MessageBoxes().push_back({lpszText ? lpszText : "", caption, nType});
     if (fw::testing::MessageBoxAutoAnswer() || !qApp) return IDOK;
 
-    QWidget* owner = nullptr;
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd) owner = app->m_pMainWnd->Native().AsWidget();
+    // A box raised by an open dialog belongs to that dialog, so it stays on top of it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (CWinApp* app = AfxGetApp(); !owner && app && app->m_pMainWnd) owner = app->m_pMainWnd->Native().AsWidget();
     QMessageBox box(IconFor(nType), QString::fromUtf8(caption), QString::fromUtf8(lpszText ? lpszText : ""),
                     QMessageBox::Ok, owner);
     box.exec();
