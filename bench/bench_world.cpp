@@ -1,0 +1,34 @@
+#include "bench_world.h"
+
+#include <QWidget>
+#include <cstring>
+
+#include "app/korvadoc.h"
+#include "scene/bezierpatch.h"
+#include "scene/shape.h"
+#include "view/korvaview.h"
+
+namespace {
+BenchWorld* g_world = nullptr;
+}  // namespace
+
+BenchWorld& World() { return *g_world; }
+void SetWorld(BenchWorld* world) { g_world = world; }
+
+void CopySceneData(const KorvaInProcess& korva, baseline::SceneData& data) {
+    const CKorvaView* view = korva.View();
+    std::memcpy(data.patchNet, view->m_pPatch->m_ctrl, sizeof data.patchNet);
+    std::memcpy(data.patchColor, view->m_pPatch->m_color, sizeof data.patchColor);
+    std::memcpy(data.texture, view->m_pPatch->m_texture, sizeof data.texture);
+    std::memcpy(data.surfaceColor, view->m_pSurface->m_color, sizeof data.surfaceColor);
+}
+
+bool SizeBoth(int width, int height) {
+    BenchWorld& world = World();
+    const bool viewSized = world.korva.ResizeView(width, height);
+    const int right = world.korva.FrameWidget()->frameGeometry().right() + 16;
+    world.bare.setPosition(right, 0);
+    world.bare.ResizeTo(width, height);
+    baseline::SetProjection(width, height);
+    return viewSized && world.bare.size() == QSize(width, height);
+}

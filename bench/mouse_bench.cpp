@@ -1,0 +1,151 @@
+// Mouse moves through the view's window: the hover pick over the 16 control points and
+// the drag preview, each against the bare OpenGL and GLU work they contain.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QPoint>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_world.h"
+#include "figures.h"
+#include "framework/testing.h"
+#include "resources/resource.h"
+#include "scene/bezierpatch.h"
+#include "view/korvaview.h"
+
+namespace {
+
+constexpr double kHoverRatioTarget = 1.3;
+constexpr double kHoverLimit = 50e-6;
+constexpr double kDragLimit = 20e-6;
+
+using Mouse = KorvaInProcess::Mouse;
+
+void Move(QPoint point, bool leftHeld = false) { World().korva.SendMouse(Mouse::Move, point.x(), point.y(), leftHeld); }
+
+// The patch mode with its net shown and the drag tool on, as the user gets there.
+void EnterDragTool() {
+    KorvaInProcess& korva = World().korva;
+    CKorvaView* view = korva.View();
+    if (view->m_nMode != ModePatch) korva.Command(ID_PLANE_PATCH);
+    view->m_bShade = false;
+    view->m_bTexture = false;
+    if (!view->m_bShowControlPoints) korva.Command(ID_SHOW_CONTROL_POINTS);
+    if (view->m_nTool != ToolMovePoints) korva.Command(ID_DRAG_CONTROL_POINTS);
+    World().bare.MakeCurrent();
+    baseline::LoadIdentityOrientation();
+}
+
+// Where control point (row, col) lies in the view, in client pixels with y downward.
+QPoint ClientPositionOf(int row, int col) {
+    CKorvaView* view = World().korva.View();
+    CClientDC dc(view);
+    wglMakeCurrent(dc.m_hDC, view->m_hGLRC);
+    GLint viewport[4];
+    GLdouble modelview[16], projection[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const double* p = view->m_pPatch->m_ctrl[row][col];
+    GLdouble wx = 0, wy = 0, wz = 0;
+    gluProject(p[0], p[1], p[2], modelview, projection, viewport, &wx, &wy, &wz);
+    wglMakeCurrent(nullptr, nullptr);
+    return {static_cast<int>(std::lround(wx)), viewport[3] - 1 - static_cast<int>(std::lround(wy))};
+}
+
+// A hover away from every control point tests all 16.
+void Hover(benchmark::State& state) {
+    EnterDragTool();
+    BenchWorld& world = World();
+    const QPoint away[2] = {{5, 5}, {6, 5}};
+    std::vector<double> ours, bare;
+    int projected = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint point = away[i++ % 2];
+        const double o = SecondsOf([&] { Move(point); });
+        world.bare.MakeCurrent();
+        const double b = SecondsOf([&] { projected += baseline::ProjectControlPoints(world.data); });
+        ours.push_back(o);
+        bare.push_back(b);
+        state.SetIterationTime(o);
+    }
+    benchmark::DoNotOptimize(projected);
+    const double o = Median(ours), b = Median(bare);
+    state.counters["ours_us"] = o * 1e6;
+    state.counters["bare_us"] = b * 1e6;
+    RecordFigure({"hover pick (16 projections)", Microseconds(o), Microseconds(b), Ratio(o / b),
+                  "<= 1.3 and < 50 us", o / b <= kHoverRatioTarget && o < kHoverLimit});
+    world.korva.Settle();
+}
+
+// The OpenGL and GLU work of one drag move and its status text, without the program.
+std::string BareDragMove(QPoint point, double depth) {
+    GLint viewport[4];
+    GLdouble modelview[16], projection[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    GLdouble x = 0, y = 0, z = 0;
+    gluUnProject(point.x(), viewport[3] - point.y() - 1, depth, modelview, projection, viewport, &x, &y, &z);
+    char text[256];
+    std::snprintf(text, sizeof text, "old:(%0.3lf,%0.3lf,%0.3lf) new:(%0.3lf,%0.3lf,%0.3lf)", 0.0, 0.0, 0.0, x, y, z);
+    return text;
+}
+
+// Press on an inner control point, move back and forth, release on the press pixel so
+// that the net stays as it was.
+void Drag(benchmark::State& state) {
+    EnterDragTool();
+    BenchWorld& world = World();
+    CKorvaView* view = world.korva.View();
+    const QPoint press = ClientPositionOf(1, 1);
+    Move(press);
+    if (!view->m_pPatch->m_bPicked) {
+        state.SkipWithError("no control point under the press position");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    world.korva.SendMouse(Mouse::Press, press.x(), press.y(), true);
+    const QPoint moves[2] = {press + QPoint(20, 20), press + QPoint(21, 20)};
+    const int paintsBefore = fw::testing::PaintCount();
+    std::vector<double> ours, bare;
+    std::size_t textLength = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint point = moves[i++ % 2];
+        const double o = SecondsOf([&] { Move(point, true); });
+        world.bare.MakeCurrent();
+        const double b = SecondsOf([&] { textLength += BareDragMove(point, 0.5).size(); });
+        ours.push_back(o);
+        bare.push_back(b);
+        state.SetIterationTime(o);
+    }
+    benchmark::DoNotOptimize(textLength);
+    world.korva.Settle();
+    const int paints = fw::testing::PaintCount() - paintsBefore;
+    world.korva.SendMouse(Mouse::Release, press.x(), press.y(), false);
+    world.korva.Settle();
+
+    const double o = Median(ours), b = Median(bare);
+    state.counters["ours_us"] = o * 1e6;
+    state.counters["bare_us"] = b * 1e6;
+    state.counters["paints"] = paints;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.1f us, %d paints", o * 1e6, paints);
+    RecordFigure({"drag move (unprojection + status text)", shown, Microseconds(b), Ratio(o / b),
+                  "< 20 us, 0 paints", o < kDragLimit && paints == 0});
+}
+
+}  // namespace
+
+void RegisterMouseBenchmarks() {
+    benchmark::RegisterBenchmark("hover pick", Hover)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("drag move", Drag)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+}
