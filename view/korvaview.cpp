@@ -3,10 +3,17 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
 #include "app/korvadoc.h"
 #include "dialogs/configdlg.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
+#include "scene/shape.h"
 #include "scene/wireframe.h"
 
 IMPLEMENT_DYNCREATE(CKorvaView, CView)
@@ -45,6 +52,9 @@ BEGIN_MESSAGE_MAP(CKorvaView, CView)
     ON_UPDATE_COMMAND_UI(ID_STATUS_TEXT, OnUpdateStatusText)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 // ---------------------------------------------------------------------------------------
@@ -455,6 +465,189 @@ void CKorvaView::OnUpdateStatusText(CCmdUI* pCmdUI) {
 // Nothing is ever written to disk.
 void CKorvaView::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+// ---------------------------------------------------------------------------------------
+// Mouse
+
+namespace {
+
+// A status text of any length: the numbers come from the user's gestures.
+[[gnu::format(printf, 1, 2)]] std::string FormatStatus(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
+constexpr char kRotationFormat[] = "angle %0.3lf vector (%0.3lf,%0.3lf)";
+
+double DragLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
+// 12 degrees for every 50 pixels of drag.
+double DragAngle(double length) { return length / 50.0 * 12.0; }
+
+HCURSOR SystemCursor(CursorId id) { return LoadCursor(nullptr, id); }
+
+}  // namespace
+
+bool CKorvaView::InSurfaceMode() const {
+    return m_nMode == ModeCylinder || m_nMode == ModeSurface || m_nMode == ModePatch;
+}
+
+// With the context current. A matrix that cannot be inverted (hundreds of shrinks make
+// one) has no object position for the cursor: then nothing is written and false returned.
+bool CKorvaView::UnprojectCursor(CPoint point, double depth, double* pObject) {
+    GLint viewport[4];
+    GLdouble modelview[16];
+    GLdouble projection[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const int yWindow = viewport[3] - point.y - 1;
+    GLdouble object[3];
+    if (gluUnProject(point.x, yWindow, depth, modelview, projection, viewport, &object[0], &object[1],
+                     &object[2]) == GL_FALSE)
+        return false;
+    for (int k = 0; k < 3; ++k) pObject[k] = object[k];
+    return true;
+}
+
+// The pick that the next press reads.
+void CKorvaView::PickAndShowCursor(CPoint point) {
+    CClientDC dc(this);
+    wglMakeCurrent(dc.m_hDC, m_hGLRC);
+    const bool picked = m_pPatch->PickControlPoint(point.x, point.y);
+    SetCursor(SystemCursor(picked ? IDC_SIZEALL : IDC_CROSS));
+    wglMakeCurrent(nullptr, nullptr);
+}
+
+void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
+    if (InSurfaceMode() && m_nTool == ToolRotate) {
+        // Measured from the last press, with or without a button down.
+        SetCursor(SystemCursor(IDC_CROSS));
+        if (point != m_ptDown) {
+            const double dx = point.x - m_ptDown.x;
+            const double dy = point.y - m_ptDown.y;
+            m_strStatus = FormatStatus(kRotationFormat, DragAngle(DragLength(dx, dy)), dx, dy);
+        }
+    } else if (m_nMode == ModePatch && m_nTool == ToolMovePoints) {
+        if (m_bDragging)
+            PreviewDrag(point);
+        else
+            PickAndShowCursor(point);
+    } else if (m_nMode == ModeAddPoints) {
+        ShowCursorCoordinates(point);
+        CView::OnMouseMove(nFlags, point);
+    }
+}
+
+// The net itself changes only at the release, so a move never repaints.
+void CKorvaView::PreviewDrag(CPoint point) {
+    SetCursor(SystemCursor(IDC_SIZEALL));
+    if (point != m_ptLast) {
+        CClientDC dc(this);
+        wglMakeCurrent(dc.m_hDC, m_hGLRC);
+        double cursor[3];
+        const bool carried = UnprojectCursor(point, m_pPatch->m_pickDepth, cursor);
+        wglMakeCurrent(nullptr, nullptr);
+        if (carried) {
+            const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
+            for (int k = 0; k < 3; ++k) m_newPos[k] = (cursor[k] + old[k]) - m_pPatch->m_pickWorld[k];
+            m_strStatus = FormatStatus("old:(%0.3lf,%0.3lf,%0.3lf) new:(%0.3lf,%0.3lf,%0.3lf)", old[0], old[1],
+                                       old[2], m_newPos[0], m_newPos[1], m_newPos[2]);
+        }
+    }
+    m_ptLast = point;
+}
+
+void CKorvaView::ShowCursorCoordinates(CPoint point) {
+    SetCursor(SystemCursor(IDC_CROSS));
+    CClientDC dc(this);
+    wglMakeCurrent(dc.m_hDC, m_hGLRC);
+    double nearPoint[3];
+    if (UnprojectCursor(point, 0.0, nearPoint))
+        m_strStatus = FormatStatus("X %0.3lf  Y %0.3lf  Z%0.3lf", nearPoint[0], nearPoint[1], nearPoint[2]);
+    wglMakeCurrent(nullptr, nullptr);
+}
+
+void CKorvaView::OnLButtonDown(UINT, CPoint point) {
+    if (InSurfaceMode() && m_nTool == ToolRotate) {
+        SetCapture();
+        m_ptDown = point;
+    } else if (m_nMode == ModePatch && m_nTool == ToolMovePoints && m_pPatch->m_bPicked) {
+        SetCapture();
+        m_bDragging = true;
+        m_ptDown = point;
+        // A drag starts from the picked point as it stands, never from where the last
+        // drag ended: a release before any move then leaves the point where it is.
+        m_ptLast = point;
+        const double* picked = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
+        for (int k = 0; k < 3; ++k) m_newPos[k] = picked[k];
+    }
+}
+
+void CKorvaView::OnLButtonUp(UINT, CPoint point) {
+    if (InSurfaceMode()) {
+        ReleaseCapture();
+        if (m_nTool == ToolRotate) {
+            // A release on the press pixel rotates nothing.
+            if (point != m_ptDown) ApplyRotation(point);
+        } else if (m_nTool == ToolMovePoints && m_nMode == ModePatch) {
+            EndDrag(point);
+        }
+    } else if (m_nMode == ModeAddPoints) {
+        AddPointAt(point);
+    }
+}
+
+// One rotation for the whole drag, about the axis at right angles to it; the matrix is
+// multiplied on the right, so the turn is taken in the scene's current frame.
+void CKorvaView::ApplyRotation(CPoint point) {
+    const double dx = point.x - m_ptDown.x;
+    const double dy = m_ptDown.y - point.y;  // upward, as OpenGL counts
+    const double length = DragLength(dx, dy);
+    const double angle = DragAngle(length);
+    m_strStatus = FormatStatus(kRotationFormat, angle, dx, dy);
+
+    CClientDC dc(this);
+    wglMakeCurrent(dc.m_hDC, m_hGLRC);
+    SelectModelview();
+    glRotated(angle, -dy / length, dx / length, 0.0);
+    wglMakeCurrent(nullptr, nullptr);
+    RequestRepaint();
+}
+
+// The point written is where the last move put it; a drag that comes back to its press
+// pixel leaves the net as it was.
+void CKorvaView::EndDrag(CPoint point) {
+    if (m_bDragging) {
+        if (point != m_ptDown) {
+            double* ctrl = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
+            for (int k = 0; k < 3; ++k) ctrl[k] = m_newPos[k];
+            RequestRepaint();
+        }
+        m_bDragging = false;
+    }
+    PickAndShowCursor(point);
+}
+
+void CKorvaView::AddPointAt(CPoint point) {
+    CKorvaDoc* pDoc = GetDocument();
+    TRACE("%s", "OnDraw\r\n");
+    CClientDC dc(this);
+    wglMakeCurrent(dc.m_hDC, m_hGLRC);
+    double nearPoint[3];
+    if (UnprojectCursor(point, 0.0, nearPoint))
+        pDoc->AddShape(new CPoint3D(nearPoint[0], nearPoint[1], nearPoint[2]));
+    wglMakeCurrent(nullptr, nullptr);
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+}
 
 // ---------------------------------------------------------------------------------------
 // Configuration

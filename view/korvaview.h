@@ -85,6 +85,9 @@ protected:
     afx_msg void OnUpdateStatusText(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFileSave(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
 
     // Steps the command and mouse handlers share.
     void RequestRepaint();
@@ -104,4 +107,14 @@ private:
     void SaveLeavingOrientation();
     void EnterMode(int nMode, const double* pMatrix);
     bool ScalingApplies() const;
+
+    // Mouse gestures, each with the context made current where it needs it.
+    bool InSurfaceMode() const;
+    bool UnprojectCursor(CPoint point, double depth, double* pObject);
+    void PickAndShowCursor(CPoint point);
+    void PreviewDrag(CPoint point);
+    void EndDrag(CPoint point);
+    void ApplyRotation(CPoint point);
+    void ShowCursorCoordinates(CPoint point);
+    void AddPointAt(CPoint point);
 };
