@@ -26,7 +26,7 @@ void Drag(const KorvaInProcess& korva, int fromX, int fromY, int toX, int toY) {
     korva.Settle();
 }
 
-// About 40 commands and 90 mouse events a round.
+// 20 commands and 57 mouse events a round.
 void OneRound(const KorvaInProcess& korva, int round) {
     korva.Command(ID_ADD_POINT);
     for (int i = 0; i < 5; ++i) Click(korva, 100 + 37 * i + round, 80 + 29 * i);
@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     KorvaInProcess korva(argv[0]);
     korva.ResizeView(1024, 768);
-    for (int round = 0; round < 10; ++round) OneRound(korva, round);
+    for (int round = 0; round < 10; ++round) OneRound(korva, round);  // 200 commands, 570 mouse events
     return 0;
 }

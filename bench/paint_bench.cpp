@@ -4,8 +4,12 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -14,7 +18,6 @@
 #include "app/korvadoc.h"
 #include "bench_world.h"
 #include "figures.h"
-#include "framework/testing.h"
 #include "resources/resource.h"
 #include "scene/shape.h"
 #include "view/korvaview.h"
@@ -150,15 +153,37 @@ FramePair MeasureFrames(benchmark::State* state, const PaintScene& scene, int fr
     return {Median(ours), Median(bare)};
 }
 
-void PaintScene_(benchmark::State& state, const PaintScene* scene) {
+QImage Picture(QWindow* window) {
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The comparison is fair only while both sides draw the same picture. A handful of pixels
+// may differ where the bicubic surface folds over itself and two depths are all but equal.
+bool SamePictures() {
+    BenchWorld& world = World();
+    const QImage ours = Picture(world.korva.ViewWindow());
+    const QImage bare = Picture(&world.bare);
+    if (ours.size() != bare.size()) return false;
+    int differing = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(ours.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int x = 0; x < ours.width(); ++x) differing += a[x] != b[x];
+    }
+    return differing <= 16;
+}
+
+void MeasurePaint(benchmark::State& state, const PaintScene* scene) {
     Enter(*scene);
     const FramePair median = MeasureFrames(&state, *scene, 0);
     const double ratio = median.ours / median.bare;
+    const bool same = SamePictures();
     state.counters["ours_us"] = median.ours * 1e6;
     state.counters["bare_us"] = median.bare * 1e6;
     state.counters["ratio"] = ratio;
-    RecordFigure({scene->figure, Microseconds(median.ours), Microseconds(median.bare), Ratio(ratio),
-                  "<= 1.05", ratio <= kPaintTarget});
+    RecordFigure({scene->figure, Microseconds(median.ours), Microseconds(median.bare),
+                  same ? Ratio(ratio) : Ratio(ratio) + " (pictures differ)", "<= 1.05",
+                  same && ratio <= kPaintTarget});
 }
 
 // Ten sizes from 256 to 2048 pixels square, each 2^(1/3) times the last.
@@ -232,7 +257,7 @@ void SetGrowthPath(const std::string& path) { GrowthPath() = path; }
 
 void RegisterPaintBenchmarks() {
     for (const PaintScene& scene : kScenes)
-        benchmark::RegisterBenchmark(scene.figure, PaintScene_, &scene)
+        benchmark::RegisterBenchmark(scene.figure, MeasurePaint, &scene)
             ->UseManualTime()
             ->Iterations(120)
             ->Unit(benchmark::kMicrosecond);
