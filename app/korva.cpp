@@ -1,11 +1,14 @@
 #include "app/korva.h"
 
+#include "app/aboutdlg.h"
 #include "app/korvadoc.h"
 #include "app/mainfrm.h"
 #include "resources/resource.h"
 #include "view/korvaview.h"
 
 BEGIN_MESSAGE_MAP(CKorvaApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_HELP, OnAppHelp)
 END_MESSAGE_MAP()
 
 // No name is given: the framework takes it from the string table.
@@ -24,3 +27,10 @@ BOOL CKorvaApp::InitInstance() {
     OnFileNew();
     return TRUE;
 }
+
+void CKorvaApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+void CKorvaApp::OnAppHelp() { AfxGetApp()->WinHelp(0, HELP_CONTENTS); }

@@ -10,6 +10,10 @@ public:
 
     BOOL InitInstance() override;
 
+protected:
+    afx_msg void OnAppAbout();
+    afx_msg void OnAppHelp();
+
     DECLARE_MESSAGE_MAP()
 };
 

@@ -28,7 +28,7 @@ Qt::ToolBarAreas AreasFor(DWORD dockStyle) {
     return areas;
 }
 
-// Leaving the toolbar brings the idle text back into the message pane.
+// Leaving a button or the toolbar brings the idle text back into the message pane.
 class FlyByFilter : public QObject {
 public:
     explicit FlyByFilter(CFrameWnd* frame, QObject* parent) : QObject(parent), m_frame(frame) {}
@@ -89,7 +89,6 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
     toolbar->setFloatable(false);
     toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
     toolbar->setVisible((dwStyle & WS_VISIBLE) != 0);
-    if (dwStyle & CBRS_FLYBY) toolbar->installEventFilter(new FlyByFilter(frame, toolbar));
     window->addToolBar(Qt::TopToolBarArea, toolbar);
     Native().widget = toolbar;
     Attach(frame, nID, dwStyle);
@@ -106,8 +105,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     strip.setMask(strip.createMaskFromColor(QColor(192, 192, 192)));
     toolbar->setIconSize(QSize(resource->nButtonWidth, resource->nButtonHeight));
     CFrameWnd* frame = m_pDockingFrame;
-    const bool flyBy = (m_dwStyle & CBRS_FLYBY) != 0;
     const bool tips = (m_dwStyle & CBRS_TOOLTIPS) != 0;
+    auto* flyByLeave = (m_dwStyle & CBRS_FLYBY) ? new FlyByFilter(frame, toolbar) : nullptr;
+    if (flyByLeave) toolbar->installEventFilter(flyByLeave);
     int index = 0;
     for (UINT id : resource->buttons) {
         QPixmap image = strip.copy(index++ * resource->nButtonWidth, 0, resource->nButtonWidth, resource->nButtonHeight);
@@ -122,7 +122,10 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
                 action->setToolTip(QString::fromUtf8(s.substr(newline + 1).data(), static_cast<int>(s.size() - newline - 1)));
         }
         QObject::connect(action, &QAction::triggered, toolbar, [frame, id] { frame->OnCommand(id); });
-        if (flyBy) QObject::connect(action, &QAction::hovered, toolbar, [frame, id] { frame->SetMessageText(id); });
+        if (flyByLeave) {
+            QObject::connect(action, &QAction::hovered, toolbar, [frame, id] { frame->SetMessageText(id); });
+            toolbar->widgetForAction(action)->installEventFilter(flyByLeave);
+        }
         m_buttons.push_back(id);
     }
     return TRUE;

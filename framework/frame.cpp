@@ -98,6 +98,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (const IconResource* icon = fw::FindIcon(nIDResource)) window->setWindowIcon(QPixmap(icon->xpm));
     LoadMenu(nIDResource);
     if (!SendCreate(cs)) return FALSE;  // the frame is gone
+    SetMessageText(0u);
     LoadAccelerators(nIDResource);
     return TRUE;
 }
@@ -202,10 +203,12 @@ public:
 };
 }  // namespace
 
+// Only an update handler disables a command here: one that nobody handles (an accelerator
+// of a command the program lacks) is routed and quietly goes nowhere.
 BOOL CFrameWnd::OnCommand(UINT nID) {
     EnabledProbe probe;
     probe.m_nID = nID;
-    probe.DoUpdate(this, TRUE);
+    probe.DoUpdate(this, FALSE);
     if (!probe.enabled) {
         TRACE("Warning: not executing disabled command %d\n", nID);
         return TRUE;

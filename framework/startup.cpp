@@ -25,7 +25,9 @@ int AfxWinMain(int argc, char** argv) {
     QApplication application(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
-    app->InitNames(argc > 0 ? argv[0] : nullptr);
+    // The program's real path: argv[0] has no folder when the program was found on PATH,
+    // and the help file lies beside the program.
+    app->InitNames(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
     QApplication::setApplicationName(QString::fromUtf8(app->m_pszExeName));
     if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();

@@ -1,0 +1,383 @@
+// The texts around the frame, the accelerator keys, the About box and help, as a user meets
+// them in the running program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <cstdlib>
+
+#include "app/korva.h"
+#include "app/korvadoc.h"
+#include "app/mainfrm.h"
+#include "framework/testing.h"
+#include "resources/resource.h"
+#include "support/dialog_driver.h"
+#include "support/korva_session.h"
+#include "support/trace_capture.h"
+#include "view/korvaview.h"
+
+namespace {
+
+// The X pointer stays where the last test left it: parked in a far corner, it is over
+// nothing of the program when the program starts.
+struct PointerParked {
+    PointerParked() {
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        QCoreApplication::processEvents();
+    }
+};
+
+class Shell : public ::testing::Test {
+protected:
+    std::string MessagePane() const {
+        return korva.Window()->statusBar()->findChild<QLabel*>("pane0")->text().toStdString();
+    }
+    QWidget* Button(unsigned id) const { return korva.ToolBar()->widgetForAction(korva.ToolBarAction(id)); }
+
+    // A real pointer move onto the widget's centre, as the windowing system delivers it.
+    void Hover(QWidget* widget) const {
+        QTest::mouseMove(widget);
+        EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }, 2000));
+        korva.Settle(20);
+    }
+    void HoverOffTheToolbar() const {
+        QTest::mouseMove(korva.Window()->centralWidget());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !korva.ToolBar()->underMouse(); }, 2000));
+        korva.Settle(20);
+    }
+
+    // What the button shows when the pointer rests on it; empty when it shows nothing.
+    std::string TooltipShownBy(QWidget* button) const {
+        QToolTip::hideText();
+        QHelpEvent rest(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+        QApplication::sendEvent(button, &rest);
+        const std::string shown = QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+        QToolTip::hideText();
+        return shown;
+    }
+
+    QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }
+
+    PointerParked parked;
+    KorvaSession korva;
+};
+
+// What a key, a dialog or a failed help launch must leave alone.
+struct Observed {
+    int mode, tool;
+    bool shade, showControlPoints, texture;
+    std::size_t points;
+    std::array<double, 16> modelview;
+    std::string status;
+    bool operator==(const Observed&) const = default;
+};
+
+Observed Observe(const KorvaSession& korva) {
+    CKorvaView* view = korva.View();
+    return {view->m_nMode,           view->m_nTool,     view->m_bShade,      view->m_bShowControlPoints,
+            view->m_bTexture,        korva.Doc()->m_shapes.GetCount(), korva.Modelview(), view->m_strStatus};
+}
+
+// A scene where anything a key did would show: the shaded surface, turned, with a point
+// in the document from an earlier visit to the point mode.
+void SetUpBusyScene(const KorvaSession& korva) {
+    korva.ToolBarAction(ID_ADD_POINT)->trigger();
+    korva.Settle();
+    QTest::mouseClick(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(40, 40));
+    korva.ToolBarAction(ID_SHOW_SURFACE)->trigger();
+    korva.ToolBarAction(ID_SHADE)->trigger();
+    korva.ToolBarAction(ID_ROTATE)->trigger();
+    korva.Settle();
+}
+
+}  // namespace
+
+TEST_F(Shell, CaptionApplicationTitleAndIdleTextAtStart) {
+    EXPECT_EQ(korva.Window()->windowTitle(), "Untitled - fenlow");
+    EXPECT_STREQ(AfxGetAppName(), "Korva");
+    EXPECT_EQ(MessagePane(), "Ready");
+}
+
+TEST_F(Shell, AButtonUnderThePointerShowsItsPromptAndItsTooltipAsStored) {
+    struct Case {
+        unsigned id;
+        const char* prompt;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {ID_ROTATE, "Enable rotate by drag mouse in client area", " rotate"},
+        {ID_SHRINK, "Shrink", "shink"},
+        {ID_SHOW_CYLINDER, "Show a cylinder like surface", " show a surface"},
+        {ID_APP_ABOUT, "Display program information, version number and copyright", "About"},
+        {ID_TEXTURE, "Apply texture mapping", "texture mapping"},  // disabled at start: prompts all the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        Hover(Button(c.id));
+        EXPECT_EQ(MessagePane(), c.prompt);
+        EXPECT_EQ(korva.ToolBarAction(c.id)->toolTip().toStdString(), c.tooltip);
+        EXPECT_EQ(TooltipShownBy(Button(c.id)), c.tooltip);
+    }
+    HoverOffTheToolbar();
+    EXPECT_EQ(MessagePane(), "Ready");
+}
+
+TEST_F(Shell, BetweenButtonsAndOffTheToolbarThePaneReadsReady) {
+    Hover(Button(ID_ROTATE));
+    QTest::mouseMove(korva.ToolBar(), QPoint(korva.ToolBar()->width() - 5, korva.ToolBar()->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Button(ID_ROTATE)->underMouse(); }, 2000));
+    korva.Settle(20);
+    EXPECT_EQ(MessagePane(), "Ready") << "the empty end of the toolbar";
+}
+
+TEST_F(Shell, TheArrowButtonHasNeitherPromptNorTooltip) {
+    TraceCapture trace;
+    Hover(Button(ID_ARROW));
+    EXPECT_EQ(MessagePane(), "");
+    EXPECT_EQ(trace.Count("Warning: no message line prompt for ID 0x8006.\n"), 1);
+    EXPECT_EQ(korva.ToolBarAction(ID_ARROW)->toolTip().toStdString(), "");
+    EXPECT_EQ(TooltipShownBy(Button(ID_ARROW)), "");
+}
+
+TEST_F(Shell, MenuItemsShowTheirPromptUnderTheKeyboardAndThePointer) {
+    TraceCapture trace;
+    QMenu* help = Menu(2);
+    // Over the view, where the pointer rests once the menu has closed.
+    help->popup(korva.Window()->mapToGlobal(QPoint(300, 200)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+
+    QTest::keyClick(help, Qt::Key_Down);
+    EXPECT_EQ(help->activeAction()->text().toStdString(), "Help");
+    EXPECT_EQ(MessagePane(), "") << "Help, Help has no prompt";
+    EXPECT_EQ(trace.Count("Warning: no message line prompt for ID 0xE146.\n"), 1);
+
+    QTest::keyClick(help, Qt::Key_Down);
+    EXPECT_EQ(MessagePane(), "Display program information, version number and copyright");
+
+    QTest::mouseMove(help, help->actionGeometry(help->actions()[0]).center());
+    korva.Settle(20);
+    EXPECT_EQ(MessagePane(), "");
+
+    QTest::keyClick(help, Qt::Key_Escape);
+    korva.Settle(20);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(MessagePane(), "Ready") << "once the menu has closed";
+
+    QMenu* view = Menu(1);
+    view->popup(korva.Window()->mapToGlobal(QPoint(300, 200)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QTest::mouseMove(view, view->actionGeometry(view->actions()[1]).center());
+    korva.Settle(20);
+    EXPECT_EQ(MessagePane(), "Show or hide the status bar");
+    QTest::keyClick(view, Qt::Key_Escape);
+}
+
+TEST_F(Shell, NoAcceleratorKeyChangesAnythingAndDisabledOnesSaySo) {
+    // Keys reach the frame's shortcuts only while its window is the active one.
+    korva.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window()));
+    SetUpBusyScene(korva);
+    const Observed before = Observe(korva);
+    const QImage pictureBefore = korva.Grab();
+
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int disabledCommand;  // 0: nobody handles it, so it goes nowhere without a word
+    };
+    const Key keys[] = {
+        {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, 0},
+        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, 0},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, 57603},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, 0},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, 0},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, 0},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, 0},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, 0},
+        {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier, 0},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, 0},
+        {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier, 0},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, 0},
+        {"F6", Qt::Key_F6, Qt::NoModifier, 57680},
+        {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, 57681},
+    };
+    const std::string disabledPrefix = "Warning: not executing disabled command ";
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        TraceCapture trace;
+        QTest::keyClick(korva.ViewWindow(), k.key, k.modifiers);  // with the view focused
+        QTest::keyClick(korva.Window(), k.key, k.modifiers);      // and with the frame
+        korva.Settle(20);
+        int disabledLines = 0;
+        for (const std::string& line : trace.Lines())
+            if (TraceMessage(line).rfind(disabledPrefix, 0) == 0) ++disabledLines;
+        if (k.disabledCommand) {
+            EXPECT_EQ(trace.Count(disabledPrefix + std::to_string(k.disabledCommand) + "\n"), 2);
+            EXPECT_EQ(disabledLines, 2);
+        } else {
+            EXPECT_EQ(disabledLines, 0);
+        }
+        EXPECT_EQ(trace.Count("OnDraw\r\n"), 0) << "no repaint was asked for";
+        EXPECT_EQ(Observe(korva), before);
+    }
+    EXPECT_EQ(korva.Grab(), pictureBefore);
+    EXPECT_EQ(korva.Window()->windowTitle(), "Untitled - fenlow");
+    EXPECT_NE(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(Shell, AboutBoxOpensFromButtonAndMenuClosesWithOkEscapeOrCloseBoxAndChangesNothing) {
+    SetUpBusyScene(korva);
+    const Observed before = Observe(korva);
+
+    const std::map<std::string, std::function<void()>> openers = {
+        {"toolbar button", [&] { QTest::mouseClick(Button(ID_APP_ABOUT), Qt::LeftButton); }},
+        {"Help, About Korva",
+         [&] {
+             emit Menu(2)->aboutToShow();
+             Menu(2)->actions()[2]->trigger();
+         }},
+    };
+    const std::map<std::string, std::function<void(QDialog&)>> closers = {
+        {"OK", [](QDialog& box) { QTest::mouseClick(box.findChild<QPushButton*>(), Qt::LeftButton); }},
+        {"Escape", [](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"close box", [](QDialog& box) { box.close(); }},
+    };
+    for (const auto& [openName, open] : openers) {
+        for (const auto& [closeName, close] : closers) {
+            SCOPED_TRACE(openName + ", closed by " + closeName);
+            bool shown = false;
+            RunModal(
+                [&] {
+                    open();
+                    return 0;
+                },
+                [&](QDialog& box) {
+                    shown = true;
+                    EXPECT_EQ(box.windowTitle(), "About fenlow");
+                    QStringList texts;
+                    bool icon = false;
+                    for (QLabel* label : box.findChildren<QLabel*>()) {
+                        if (!label->text().isEmpty()) texts << label->text();
+                        icon = icon || !label->pixmap().isNull();
+                    }
+                    texts.sort();
+                    EXPECT_EQ(texts, QStringList({"Korva Version 0.1", "Surface rendering with OpenGL"}));
+                    EXPECT_TRUE(icon) << "the application icon";
+                    auto* ok = box.findChild<QPushButton*>();
+                    ASSERT_NE(ok, nullptr);
+                    EXPECT_EQ(ok->text(), "OK");
+                    EXPECT_TRUE(ok->isDefault());
+                    close(box);
+                });
+            EXPECT_TRUE(shown);
+            korva.Settle();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_EQ(Observe(korva), before);
+        }
+    }
+}
+
+namespace {
+
+// A stand-in for the desktop's viewer, first on PATH, that writes down what it was given.
+class FakeViewer {
+public:
+    explicit FakeViewer(bool installed) : m_oldPath(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        if (installed) {
+            QFile script(m_dir.filePath("xdg-open"));
+            script.open(QIODevice::WriteOnly);
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.part\" && mv \"$0.args.part\" \"$0.args\"\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        // Without the stand-in nothing on PATH can open the page.
+        const QString path = installed ? m_dir.path() + ':' + QString::fromLocal8Bit(m_oldPath) : m_dir.path();
+        setenv("PATH", path.toLocal8Bit().constData(), 1);
+    }
+    ~FakeViewer() { setenv("PATH", m_oldPath.c_str(), 1); }
+    FakeViewer(const FakeViewer&) = delete;
+    FakeViewer& operator=(const FakeViewer&) = delete;
+
+    // The arguments of the launch, one a line; empty when there was none within the time.
+    QString WaitForArguments() const {
+        QFile args(m_dir.filePath("xdg-open.args"));
+        if (!QTest::qWaitFor([&] { return args.exists(); }, 5000)) return {};
+        return args.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(args.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::string m_oldPath;
+};
+
+// A program folder of its own, where the help page may lie beside the program.
+class ProgramFolder {
+public:
+    ProgramFolder(const QString& name, bool withHelp) {
+        QDir(m_root.path()).mkpath(name);
+        m_folder = m_root.filePath(name);
+        if (withHelp) {
+            QFile page(HelpFile());
+            page.open(QIODevice::WriteOnly);
+            page.write("<html></html>");
+        }
+        theApp.InitNames((m_folder + "/korva").toLocal8Bit().constData());
+    }
+    QString HelpFile() const { return m_folder + "/korva.html"; }
+
+private:
+    QTemporaryDir m_root;
+    QString m_folder;
+};
+
+}  // namespace
+
+TEST_F(Shell, HelpOpensThePageBesideTheProgramInTheDesktopsViewer) {
+    fw::testing::SetMessageBoxAutoAnswer(true);
+    for (const char* folder : {"bin", "it's a \"program\"; folder"}) {
+        SCOPED_TRACE(folder);
+        FakeViewer viewer(true);
+        ProgramFolder program(folder, true);
+        emit Menu(2)->aboutToShow();
+        Menu(2)->actions()[0]->trigger();
+        EXPECT_EQ(viewer.WaitForArguments().toStdString(), (program.HelpFile() + '\n').toStdString())
+            << "one argument, the page itself";
+    }
+    EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+}
+
+TEST_F(Shell, HelpWithoutItsPageOrAViewerSaysSoAndTheProgramGoesOn) {
+    fw::testing::SetMessageBoxAutoAnswer(true);
+    const Observed before = Observe(korva);
+    struct Case {
+        const char* name;
+        bool page, viewer;
+    };
+    for (const Case c : {Case{"no page", false, true}, Case{"no viewer", true, false}}) {
+        SCOPED_TRACE(c.name);
+        fw::testing::MessageBoxes().clear();
+        FakeViewer viewer(c.viewer);
+        ProgramFolder program("bin", c.page);
+        korva.Frame()->OnCommand(ID_HELP);
+        ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u);
+        EXPECT_EQ(fw::testing::MessageBoxes()[0].text, "Failed to launch help.");
+        EXPECT_EQ(fw::testing::MessageBoxes()[0].caption, "Korva");
+    }
+    korva.Settle();
+    EXPECT_NE(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(Observe(korva), before);
+    korva.ToolBarAction(ID_SHOW_CYLINDER)->trigger();
+    EXPECT_EQ(korva.View()->m_nMode, ModeCylinder) << "commands still work";
+}
