@@ -40,7 +40,7 @@ TEST(Startup, ShowsFrameMenuToolbarStatusBarAndABlackView) {
     ASSERT_NE(pane1, nullptr);
     EXPECT_NE(window->statusBar()->findChild<QLabel*>("pane0"), nullptr);
     EXPECT_EQ(pane1->width(), 250);
-    EXPECT_EQ(pane1->text(), " ");
+    EXPECT_TRUE(pane1->text().trimmed().isEmpty()) << "blank until a gesture writes to it";
 
     const QImage picture = korva.Grab();
     ASSERT_FALSE(picture.isNull());
