@@ -2,6 +2,7 @@
 #include <GL/glu.h>
 
 #include "scene/bezierpatch.h"
+#include "scene/windowtransform.h"
 
 namespace {
 
@@ -13,29 +14,24 @@ constexpr double kPickRadiusSquared = 2.0;
 bool CBezierPatch::PickControlPoint(int x, int y) {
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            GLint viewport[4];
-            GLdouble modelview[16];
-            GLdouble projection[16];
-            glGetIntegerv(GL_VIEWPORT, viewport);
-            glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-            glGetDoublev(GL_PROJECTION_MATRIX, projection);
+            const WindowTransform t = ReadWindowTransform();
 
             const double* point = m_ctrl[row][col];
             GLdouble wx = 0.0, wy = 0.0, wz = 0.0;
             // A point that does not project has no window position to be under the cursor.
-            if (gluProject(point[0], point[1], point[2], modelview, projection, viewport, &wx, &wy,
+            if (gluProject(point[0], point[1], point[2], t.modelview, t.projection, t.viewport, &wx, &wy,
                            &wz) == GL_FALSE)
                 continue;
             m_pickDepth = wz;
 
-            const int yWindow = viewport[3] - y - 1;
+            const int yWindow = t.viewport[3] - y - 1;
             const double dx = wx - x;
             const double dy = wy - yWindow;
             if (dx * dx + dy * dy < kPickRadiusSquared) {
                 // A point whose window position cannot be carried back has no world
                 // position to drag from, so it cannot be picked.
                 GLdouble world[3];
-                if (gluUnProject(wx, wy, wz, modelview, projection, viewport, &world[0], &world[1],
+                if (gluUnProject(wx, wy, wz, t.modelview, t.projection, t.viewport, &world[0], &world[1],
                                  &world[2]) == GL_FALSE)
                     continue;
                 m_nPickRow = row;

@@ -13,6 +13,7 @@
 #include "dialogs/configdlg.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
+#include "scene/windowtransform.h"
 #include "scene/shape.h"
 #include "scene/wireframe.h"
 
@@ -373,25 +374,20 @@ void CKorvaView::OnShowControlPoints() {
     RequestRepaint();
 }
 
-void CKorvaView::OnEnlarge() {
+// The scale multiplies the current matrix, so it becomes part of the mode's orientation.
+void CKorvaView::ScaleScene(double factor) {
     ClearClassCursor();
     CClientDC dc(this);
     wglMakeCurrent(dc.m_hDC, m_hGLRC);
     SelectModelview();
-    glScaled(2.0, 2.0, 2.0);
+    glScaled(factor, factor, factor);
     wglMakeCurrent(nullptr, nullptr);
     RequestRepaint();
 }
 
-void CKorvaView::OnShrink() {
-    ClearClassCursor();
-    CClientDC dc(this);
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    SelectModelview();
-    glScaled(0.5, 0.5, 0.5);
-    wglMakeCurrent(nullptr, nullptr);
-    RequestRepaint();
-}
+void CKorvaView::OnEnlarge() { ScaleScene(2.0); }
+
+void CKorvaView::OnShrink() { ScaleScene(0.5); }
 
 void CKorvaView::OnRestore() {
     if (m_nMode == ModeAddPoints) {
@@ -503,15 +499,10 @@ bool CKorvaView::InSurfaceMode() const {
 // With the context current. A matrix that cannot be inverted (hundreds of shrinks make
 // one) has no object position for the cursor: then nothing is written and false returned.
 bool CKorvaView::UnprojectCursor(CPoint point, double depth, double* pObject) {
-    GLint viewport[4];
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    const int yWindow = viewport[3] - point.y - 1;
+    const WindowTransform t = ReadWindowTransform();
+    const int yWindow = t.viewport[3] - point.y - 1;
     GLdouble object[3];
-    if (gluUnProject(point.x, yWindow, depth, modelview, projection, viewport, &object[0], &object[1],
+    if (gluUnProject(point.x, yWindow, depth, t.modelview, t.projection, t.viewport, &object[0], &object[1],
                      &object[2]) == GL_FALSE)
         return false;
     for (int k = 0; k < 3; ++k) pObject[k] = object[k];

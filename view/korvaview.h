@@ -106,6 +106,7 @@ private:
 
     void SaveLeavingOrientation();
     void EnterMode(int nMode, const double* pMatrix);
+    void ScaleScene(double factor);
     bool ScalingApplies() const;
 
     // Mouse gestures, each with the context made current where it needs it.
