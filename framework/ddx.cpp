@@ -4,14 +4,10 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <locale.h>
 #include <string>
 #include <vector>
 
+#include "framework/ddxnumbers.h"
 #include "framework/dialog.h"
 #include "framework/msgbox.h"
 #include "framework/native.h"
@@ -22,39 +18,6 @@ namespace {
 
 constexpr char kParseRealPrompt[] = "Please enter a number.";
 constexpr char kIntRangePrompt[] = "Please enter an integer between %1 and %2.";
-
-// Numbers in dialogs are written and read the C way whatever the desktop's locale (Qt
-// switches the process to it at start-up), so "0.5" means a half everywhere.
-class CNumericLocale {
-public:
-    CNumericLocale() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t{})) {
-        if (m_c) m_previous = uselocale(m_c);
-    }
-    ~CNumericLocale() {
-        if (!m_c) return;
-        uselocale(m_previous);
-        freelocale(m_c);
-    }
-    CNumericLocale(const CNumericLocale&) = delete;
-    CNumericLocale& operator=(const CNumericLocale&) = delete;
-
-private:
-    locale_t m_c;
-    locale_t m_previous{};
-};
-
-// A double beyond float's range has no float value; it becomes the infinity of its sign.
-float NarrowToFloat(double value) {
-    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return value > 0 ? HUGE_VALF : -HUGE_VALF;
-    return static_cast<float>(value);
-}
-
-bool IntegerPartInRange(float value, UINT minVal, UINT maxVal) {
-    constexpr float kNoInt32Beyond = 2147483648.0f;  // 2^31
-    if (!(std::fabs(value) < kNoInt32Beyond)) return false;  // NaN fails here too
-    const auto asUnsigned = static_cast<UINT>(static_cast<std::int32_t>(value));
-    return minVal <= asUnsigned && asUnsigned <= maxVal;
-}
 
 std::string FormatPrompt(const char* prompt, UINT first, UINT second) {
     std::string text = prompt;
@@ -129,19 +92,14 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
         TRACE("Error: control %d is not an edit box.\n", nIDC);
         throw CUserException();
     }
-    const CNumericLocale numbers;
     if (!pDX->m_bSaveAndValidate) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*g", FLT_DIG, static_cast<double>(value));
-        edit->setText(QString::fromLatin1(text));
+        edit->setText(QString::fromStdString(fw::FormatDialogFloat(value)));
         return;
     }
-    double scanned = 0.0;
-    if (std::sscanf(edit->text().toUtf8().constData(), "%lf", &scanned) != 1) {
+    if (!fw::ScanDialogFloat(edit->text().toUtf8().constData(), value)) {
         AfxMessageBox(kParseRealPrompt, MB_ICONEXCLAMATION);
         pDX->Fail();
     }
-    value = NarrowToFloat(scanned);
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
@@ -156,7 +114,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, float value, UINT minVal, UINT maxVal) {
-    if (IntegerPartInRange(value, minVal, maxVal)) return;
+    if (fw::IntegerPartInRange(value, minVal, maxVal)) return;
     if (!pDX->m_bSaveAndValidate) {
         TRACE("%s", "Warning: initial dialog data is out of range.\n");
         return;

@@ -38,6 +38,16 @@ private:
     CFrameWnd* m_frame;
 };
 
+// The X protocol describes no window beyond 32767 pixels a side (a larger one breaks
+// the connection to the display), and OpenGL draws no viewport beyond 16384 on the
+// implementations we run on: the frame never grows beyond what its view can show.
+constexpr int kLargestFrameSide = 16384;
+
+QSize LargestFrameSize(const QWidget& window) {
+    const int side = static_cast<int>(kLargestFrameSide / window.devicePixelRatio());
+    return {side, side};
+}
+
 Qt::ToolBarArea AreaForStyle(DWORD style) {
     if (style & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
     if (style & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
@@ -93,6 +103,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         return FALSE;
     }
     auto* window = new FrameWindow(this);
+    window->setMaximumSize(LargestFrameSize(*window));
     window->resize(cs.cx, cs.cy);
     Native().widget = window;
     if (const IconResource* icon = fw::FindIcon(nIDResource)) window->setWindowIcon(QPixmap(icon->xpm));

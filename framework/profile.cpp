@@ -1,5 +1,6 @@
 // Standard profile settings: an INI file named after the program, with its recent-file list.
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,8 +17,11 @@ QString ProfilePath(const char* profileName) {
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     m_recentFiles.clear();
-    // An unreadable or malformed profile reads as empty: start-up never depends on it.
-    QSettings settings(ProfilePath(m_pszProfileName), QSettings::IniFormat);
+    // An unreadable or malformed profile reads as empty: start-up never depends on it. Only
+    // a regular file is opened: reading a pipe in its place would wait for a writer forever.
+    const QString path = ProfilePath(m_pszProfileName);
+    if (!QFileInfo(path).isFile()) return;
+    QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return;
     settings.beginGroup(QStringLiteral("Recent File List"));
     for (UINT i = 1; i <= nMaxMRU; ++i) {

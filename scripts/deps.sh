@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Korva need, if missing.
+# Installs the Debian packages that building, running and testing Korva need, if missing,
+# and any others named as arguments.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-          libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core xdg-utils)
+          libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core xdg-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -300,6 +300,17 @@ void CKorvaView::SelectModelview() {
     CheckGLError("MatrixMode");
 }
 
+// The context keeps its matrices in single precision: some 130 enlargements take them
+// past its largest number, and a rotation then turns the infinities into NaN, which no
+// shrink or restore of the scale undoes. A change that leaves the matrix not finite is
+// taken back, so the scene keeps its last orientation. With the context current.
+void CKorvaView::KeepFiniteModelview(const double* pBefore) {
+    double m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    if (std::all_of(m, m + 16, [](double v) { return std::isfinite(v); })) return;
+    glLoadMatrixd(pBefore);
+}
+
 // Only the two surface modes keep their orientation when the user leaves them.
 void CKorvaView::SaveLeavingOrientation() {
     double m[16];
@@ -380,7 +391,10 @@ void CKorvaView::ScaleScene(double factor) {
     CClientDC dc(this);
     wglMakeCurrent(dc.m_hDC, m_hGLRC);
     SelectModelview();
+    double before[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, before);
     glScaled(factor, factor, factor);
+    KeepFiniteModelview(before);
     wglMakeCurrent(nullptr, nullptr);
     RequestRepaint();
 }
@@ -609,7 +623,10 @@ void CKorvaView::ApplyRotation(CPoint point) {
     CClientDC dc(this);
     wglMakeCurrent(dc.m_hDC, m_hGLRC);
     SelectModelview();
+    double before[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, before);
     glRotated(angle, -dy / length, dx / length, 0.0);
+    KeepFiniteModelview(before);
     wglMakeCurrent(nullptr, nullptr);
     RequestRepaint();
 }

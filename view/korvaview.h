@@ -93,6 +93,7 @@ protected:
     void RequestRepaint();
     void ClearClassCursor();
     void SelectModelview();
+    void KeepFiniteModelview(const double* pBefore);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,0 +1,62 @@
+#include "framework/ddxnumbers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <locale.h>
+
+namespace fw {
+namespace {
+
+// Numbers in dialogs are written and read the C way whatever the desktop's locale (Qt
+// switches the process to it at start-up), so "0.5" means a half everywhere.
+class CNumericLocale {
+public:
+    CNumericLocale() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t{})) {
+        if (m_c) m_previous = uselocale(m_c);
+    }
+    ~CNumericLocale() {
+        if (!m_c) return;
+        uselocale(m_previous);
+        freelocale(m_c);
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_previous{};
+};
+
+// A double beyond float's range has no float value; it becomes the infinity of its sign.
+float NarrowToFloat(double value) {
+    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return value > 0 ? HUGE_VALF : -HUGE_VALF;
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+std::string FormatDialogFloat(float value) {
+    const CNumericLocale numbers;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", FLT_DIG, static_cast<double>(value));
+    return text;
+}
+
+bool ScanDialogFloat(const char* text, float& value) {
+    const CNumericLocale numbers;
+    double scanned = 0.0;
+    if (std::sscanf(text, "%lf", &scanned) != 1) return false;
+    value = NarrowToFloat(scanned);
+    return true;
+}
+
+bool IntegerPartInRange(float value, UINT minVal, UINT maxVal) {
+    constexpr float kNoInt32Beyond = 2147483648.0f;  // 2^31
+    if (!(std::fabs(value) < kNoInt32Beyond)) return false;  // NaN fails here too
+    const auto asUnsigned = static_cast<UINT>(static_cast<std::int32_t>(value));
+    return minVal <= asUnsigned && asUnsigned <= maxVal;
+}
+
+}  // namespace fw

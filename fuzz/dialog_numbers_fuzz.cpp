@@ -1,0 +1,56 @@
+// Any text typed into a dialog's number box: scanning it, checking the range, and the
+// number written back into the box when the dialog opens again.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "framework/ddxnumbers.h"
+
+namespace {
+
+void Check(bool holds) {
+    if (!holds) std::abort();
+}
+
+// The range rule spelled out in doubles: the integer part as a 32-bit integer, seen as
+// unsigned.
+bool ExpectedInRange(float value, UINT minVal, UINT maxVal) {
+    const double whole = std::trunc(static_cast<double>(value));
+    if (!(std::fabs(whole) < 2147483648.0)) return false;
+    const double asUnsigned = whole < 0 ? whole + 4294967296.0 : whole;
+    return minVal <= asUnsigned && asUnsigned <= maxVal;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The last eight bytes, when there are enough, choose the range.
+    UINT minVal = 0, maxVal = 1;
+    if (size >= 2 * sizeof(UINT) + 1) {
+        size -= 2 * sizeof(UINT);
+        std::memcpy(&minVal, data + size, sizeof(UINT));
+        std::memcpy(&maxVal, data + size + sizeof(UINT), sizeof(UINT));
+    }
+    const std::string text(reinterpret_cast<const char*>(data), size);  // stops at a NUL, as a box's text does
+
+    float value = 0.0f;
+    if (!fw::ScanDialogFloat(text.c_str(), value)) return 0;
+    Check(fw::IntegerPartInRange(value, minVal, maxVal) == ExpectedInRange(value, minVal, maxVal));
+    Check(fw::IntegerPartInRange(value, 0, 1) == (value > -1.0f && value < 2.0f));
+
+    // What the box shows next time reads back as the same number, to its six digits.
+    const std::string shown = fw::FormatDialogFloat(value);
+    float again = 0.0f;
+    Check(fw::ScanDialogFloat(shown.c_str(), again));
+    if (std::isnan(value)) {
+        Check(std::isnan(again));
+    } else if (std::isinf(value)) {
+        Check(again == value);
+    } else {
+        Check(std::fabs(again - value) <= 1e-5f * std::fabs(value) + 1e-37f);
+    }
+    return 0;
+}

@@ -1,0 +1,254 @@
+// The program at its limits: hundreds of shrinks, thousands of enlargements, a client
+// area of one pixel or none, a frame far larger than any screen, and a profile that
+// cannot be read. Whatever happens, no value turns undefined and the program goes on.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+#include <cfloat>
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/korva.h"
+#include "app/mainfrm.h"
+#include "resources/resource.h"
+#include "scene/bezierpatch.h"
+#include "support/invariants.h"
+#include "support/korva_session.h"
+#include "support/view_geometry.h"
+#include "view/korvaview.h"
+
+namespace {
+
+using Matrix = std::array<double, 16>;
+
+class Extremes : public ::testing::Test {
+protected:
+    CKorvaView* View() const { return korva.View(); }
+
+    void Choose(UINT id) const {
+        korva.ToolBarAction(id)->trigger();
+        korva.Idle();
+    }
+    void Repeat(UINT id, int times) const {
+        for (int i = 0; i < times; ++i) Choose(id);
+        korva.Settle();
+    }
+
+    void Move(QPoint p) const { QTest::mouseMove(korva.ViewWindow(), p); }
+    void Press(QPoint p) const { QTest::mousePress(korva.ViewWindow(), Qt::LeftButton, {}, p); }
+    void Release(QPoint p) const { QTest::mouseRelease(korva.ViewWindow(), Qt::LeftButton, {}, p); }
+
+    // Clicks, a drag and, with the rotate tool, a rotation; then the picture is painted.
+    void Gestures(QPoint a, QPoint b) const {
+        Move(a);
+        Press(a);
+        Release(a);
+        Move(b);
+        Press(b);
+        for (int i = 1; i <= 4; ++i) Move(b + (a - b) * i / 4);
+        Release(a);
+        korva.Grab();
+    }
+
+    // The patch's control points where the view shows them, hovered, pressed and dragged.
+    void DragEveryControlPoint(QPoint by) const {
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col) {
+                const QPoint at = ClientPositionOf(korva, View()->m_pPatch->m_ctrl[row][col]).toPoint();
+                Move(at);
+                Press(at);
+                Move(at + by);
+                Release(at + by);
+            }
+        korva.Grab();
+    }
+
+    // Every display mode with the gestures it knows, checked after each.
+    void GesturesInEveryMode(QPoint a, QPoint b) {
+        for (UINT mode : {ID_ARROW, ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH}) {
+            SCOPED_TRACE(mode);
+            Choose(mode);
+            Choose(ID_ROTATE);
+            Gestures(a, b);
+            EXPECT_EQ(invariants.Broken(), "");
+        }
+        Choose(ID_SHOW_CONTROL_POINTS);
+        Choose(ID_DRAG_CONTROL_POINTS);
+        DragEveryControlPoint(b - a);
+        EXPECT_EQ(invariants.Broken(), "");
+    }
+
+    // Resizes the frame and waits for the view to follow.
+    QSize ResizeFrame(QSize size) const {
+        korva.Window()->resize(size);
+        korva.Settle(200);
+        return korva.ViewWindow()->size();
+    }
+
+    KorvaSession korva;
+    Invariants invariants{korva};
+};
+
+bool AllFinite(const Matrix& m) {
+    return std::all_of(m.begin(), m.end(), [](double v) { return std::isfinite(v); });
+}
+
+double LargestMagnitude(const Matrix& m) {
+    double largest = 0.0;
+    for (double v : m) largest = std::max(largest, std::fabs(v));
+    return largest;
+}
+
+}  // namespace
+
+TEST_F(Extremes, FourHundredShrinksLeaveEveryGestureHarmless) {
+    for (UINT mode : {ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH}) {
+        SCOPED_TRACE(mode);
+        Choose(mode);
+        Choose(ID_ROTATE);
+        Repeat(ID_SHRINK, 400);
+        Gestures(QPoint(40, 40), QPoint(200, 150));
+        EXPECT_EQ(invariants.Broken(), "");
+    }
+    // The patch's points all lie on one pixel now, and none has a way back into the scene.
+    Choose(ID_SHOW_CONTROL_POINTS);
+    Choose(ID_DRAG_CONTROL_POINTS);
+    double net[4][4][3];
+    std::copy(&View()->m_pPatch->m_ctrl[0][0][0], &View()->m_pPatch->m_ctrl[0][0][0] + 48, &net[0][0][0]);
+    DragEveryControlPoint(QPoint(30, -20));
+    EXPECT_TRUE(std::equal(&net[0][0][0], &net[0][0][0] + 48, &View()->m_pPatch->m_ctrl[0][0][0]));
+    EXPECT_EQ(invariants.Broken(), "");
+
+    GesturesInEveryMode(QPoint(40, 40), QPoint(200, 150));
+}
+
+TEST_F(Extremes, TwoThousandEnlargementsStopWhereTheContextsNumbersEnd) {
+    Choose(ID_SHOW_SURFACE);
+    Choose(ID_ROTATE);
+    const Matrix home = korva.Modelview();
+    Repeat(ID_ENLARGE, 2000);
+    const Matrix enlarged = korva.Modelview();
+    ASSERT_TRUE(AllFinite(enlarged));
+    // As far as single precision goes: one more doubling would overflow it.
+    EXPECT_GT(2.0 * LargestMagnitude(enlarged), FLT_MAX);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(enlarged[i] == 0.0, home[i] == 0.0) << "element " << i;
+    EXPECT_EQ(invariants.Broken(), "");
+
+    // A rotation that would overflow is not taken; one the numbers hold still is.
+    Gestures(QPoint(100, 100), QPoint(300, 260));
+    EXPECT_TRUE(AllFinite(korva.Modelview()));
+    EXPECT_EQ(invariants.Broken(), "");
+    Repeat(ID_SHRINK, 100);
+    const Matrix shrunk = korva.Modelview();
+    Gestures(QPoint(100, 100), QPoint(130, 60));
+    EXPECT_NE(korva.Modelview(), shrunk) << "a rotation the numbers hold is taken";
+    EXPECT_TRUE(AllFinite(korva.Modelview()));
+    Choose(ID_RESTORE);
+    EXPECT_EQ(korva.Modelview(), home);
+
+    Choose(ID_PLANE_PATCH);
+    Choose(ID_ROTATE);
+    Repeat(ID_ENLARGE, 2000);
+    GesturesInEveryMode(QPoint(100, 100), QPoint(300, 260));
+}
+
+TEST_F(Extremes, OnePixelAndNoClientAreaAtAll) {
+    // With its bars hidden through the View menu the frame can shrink its client area to
+    // a single pixel.
+    korva.Frame()->OnCommand(ID_VIEW_TOOLBAR);
+    korva.Frame()->OnCommand(ID_VIEW_STATUS_BAR);
+    korva.Settle();
+    ResizeFrame(QSize(1, 1));
+    ASSERT_EQ(ResizeFrame(QSize(1, 1)), QSize(1, 1));
+    EXPECT_EQ(korva.Viewport(), (std::array<int, 4>{0, 0, 1, 1}));
+    GesturesInEveryMode(QPoint(0, 0), QPoint(5, -3));
+
+    // A minimised frame, then one side gone: the projection stays as the last real size set it.
+    ResizeFrame(QSize(500, 400));
+    const auto viewport = korva.Viewport();
+    constexpr WPARAM kSizeMinimized = 1;
+    for (LPARAM zeroSides : {LPARAM{0}, LPARAM{300} << 16, LPARAM{300}}) {
+        View()->SendMessage(WM_SIZE, zeroSides == 0 ? kSizeMinimized : 0, zeroSides);
+        EXPECT_EQ(korva.Viewport(), viewport);
+        GesturesInEveryMode(QPoint(10, 10), QPoint(200, 100));
+    }
+
+    korva.Frame()->OnCommand(ID_VIEW_TOOLBAR);
+    korva.Settle();
+    ASSERT_TRUE(korva.ToolBar()->isVisible());
+    EXPECT_EQ(invariants.Broken(), "") << "the buttons show the mode again";
+}
+
+TEST_F(Extremes, AFrameLargerThanTheWindowSystemCanHoldStopsAtWhatTheViewCanShow) {
+    Choose(ID_SHOW_SURFACE);
+    const QSize view = ResizeFrame(QSize(40000, 40000));
+    const qreal ratio = korva.ViewWindow()->devicePixelRatio();
+    EXPECT_LE(korva.Window()->width() * ratio, 16384);
+    EXPECT_LE(korva.Window()->height() * ratio, 16384);
+    const auto viewport = korva.Viewport();
+    EXPECT_EQ(QSize(viewport[2], viewport[3]), view * ratio) << "the whole view is drawn";
+    EXPECT_EQ(invariants.Broken(), "");
+
+    ResizeFrame(QSize(800, 600));
+    Choose(ID_PLANE_PATCH);
+    EXPECT_EQ(View()->m_nMode, ModePatch) << "the program goes on";
+    EXPECT_EQ(invariants.Broken(), "");
+}
+
+namespace {
+
+// What may lie where the profile is expected: the program starts all the same.
+struct Profile {
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+void Write(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+const Profile kProfiles[] = {
+    {"Garbage", [](const QString& path) { Write(path, QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[[[=]]\n=\\\n", 20)); }},
+    {"HugeLine", [](const QString& path) { Write(path, "[Recent File List]\nFile1=" + QByteArray(8 << 20, 'x')); }},
+    {"ManyEntries",
+     [](const QString& path) {
+         QByteArray text = "[Recent File List]\n";
+         for (int i = 1; i <= 5000; ++i) text += "File" + QByteArray::number(i) + "=/tmp/f\\x" + QByteArray::number(i) + "\n";
+         Write(path, text);
+     }},
+    {"Directory", [](const QString& path) { QDir().mkpath(path); }},
+    {"Fifo", [](const QString& path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); }},
+    {"EndlessDevice", [](const QString& path) { ASSERT_EQ(symlink("/dev/zero", path.toLocal8Bit().constData()), 0); }},
+    {"DanglingLink", [](const QString& path) { ASSERT_EQ(symlink("/nonexistent/korva.ini", path.toLocal8Bit().constData()), 0); }},
+};
+
+void PrintTo(const Profile& profile, std::ostream* out) { *out << profile.name; }
+
+class UnreadableProfile : public ::testing::TestWithParam<Profile> {};
+
+}  // namespace
+
+TEST_P(UnreadableProfile, TheProgramStartsAllTheSame) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(config);
+    // The profile is named after the program, here the test itself.
+    const QString path = QDir(config).filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini");
+    GetParam().make(path);
+
+    KorvaSession korva;
+    EXPECT_NE(korva.View(), nullptr);
+    EXPECT_LE(theApp.GetRecentFileList().size(), 4u);
+    korva.ToolBarAction(ID_SHOW_SURFACE)->trigger();
+    korva.Idle();
+    EXPECT_EQ(korva.View()->m_nMode, ModeSurface);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extremes, UnreadableProfile, ::testing::ValuesIn(kProfiles),
+                         [](const auto& info) { return std::string(info.param.name); });

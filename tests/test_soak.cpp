@@ -1,0 +1,297 @@
+// A seeded stream of random user actions on the real program, with its invariants checked
+// after every one: toolbar commands, mouse moves, presses and releases inside and outside
+// the view, frame sizes from nothing to huge, and the lighting dialog fed anything.
+//
+// KORVA_SOAK_ACTIONS (default 3000) and KORVA_SOAK_SEED (default 1) choose the stream. A
+// failure, a sanitizer report or a crash names the seed and the action number: the same
+// two values replay it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "dialogs/configdlg.h"
+#include "resources/resource.h"
+#include "scene/bezierpatch.h"
+#include "support/dialog_driver.h"
+#include "support/invariants.h"
+#include "support/korva_session.h"
+#include "support/view_geometry.h"
+#include "view/korvaview.h"
+
+// Present when the program runs under a sanitizer: called before a report ends it.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+// Every toolbar command, weighted so that a display mode lasts long enough for its tools
+// and toggles to come together (the drag tool needs the patch with its net shown).
+struct WeightedCommand {
+    UINT id;
+    int weight;
+};
+const WeightedCommand kToolbarCommands[] = {
+    {ID_APP_ABOUT, 1},   {ID_ARROW, 2},         {ID_ADD_POINT, 2},  {ID_SHOW_CYLINDER, 2},
+    {ID_SHOW_SURFACE, 2}, {ID_PLANE_PATCH, 3},  {ID_ROTATE, 4},     {ID_ENLARGE, 3},
+    {ID_SHRINK, 3},      {ID_CONFIGURATION, 2}, {ID_SHADE, 3},      {ID_RESTORE, 2},
+    {ID_DRAG_CONTROL_POINTS, 5}, {ID_SHOW_CONTROL_POINTS, 4}, {ID_TEXTURE, 3},
+};
+const int kValueBoxes[] = {IDC_AMBIENT, IDC_DIFFUSE, IDC_RED, IDC_GREEN, IDC_BLUE};
+
+// What a user may type into a number box: numbers in and out of range, the texts the
+// C library reads as special values, and garbage.
+const char* const kTypedTexts[] = {
+    "0",     "1",      "0.5",    "1.99",   "-0.5",   "2",        "-1",          "10",
+    "nan",   "-nan",   "NaN(7)", "inf",    "-inf",   "infinity", "1e40",        "-1e40",
+    "1e308", "1e-320", "-0",     "0x1p-2", "+.5",    "1e",       "2147483648",  "-2147483649",
+    "4294967295", "9223372036854775808", "  0.7xyz", "abc", "", " ", ".", "-", "e5", "0,5",
+    "1..2",  "½",      "\xd9\xa3", "\xe2\x82\xac 1", "%s%n%x", "\t1",
+};
+
+unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+// What a sanitizer's death callback can name: it runs where no test object is at hand.
+unsigned long g_seed = 0;
+unsigned long g_action = 0;
+
+// Moves outside the view are meant: Qt's test library warns of each, and is not heard.
+QtMessageHandler g_nextHandler = nullptr;
+
+void QuietAboutMovesOutside(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("Mouse event at "))) return;
+    if (g_nextHandler) g_nextHandler(type, context, message);
+}
+
+void NameTheReplay() {
+    if (g_action == 0) return;  // past the stream: the report is about shutting down
+    std::fprintf(stderr, "\nsoak: stopped at action %lu of the stream with KORVA_SOAK_SEED=%lu\n", g_action, g_seed);
+}
+
+class SoakRun {
+public:
+    SoakRun(KorvaSession& korva, unsigned long seed) : m_korva(korva), m_random(seed) {}
+
+    // One random action; returns what it did, for the failure report.
+    std::string Act() {
+        const int kind = Uniform(0, 99);
+        if (kind < 22) return Command();
+        if (kind < 50) return Move(RandomPosition());
+        if (kind < 66) return MoveOntoControlPoint();
+        if (kind < 80) return m_buttonDown ? Release() : Press();
+        if (kind < 84) return Press();
+        if (kind < 88) return Release();
+        if (kind < 96) return ResizeFrame();
+        return SizeToNothing();
+    }
+
+private:
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool Chance(int percent) { return Uniform(0, 99) < percent; }
+
+    QWindow* ViewWindow() const { return m_korva.ViewWindow(); }
+
+    // Mostly inside the view, sometimes well outside it.
+    QPoint RandomPosition() {
+        const int w = std::max(ViewWindow()->width(), 1), h = std::max(ViewWindow()->height(), 1);
+        if (Chance(80)) return {Uniform(0, w - 1), Uniform(0, h - 1)};
+        if (Chance(10)) return {Uniform(-30000, 30000), Uniform(-30000, 30000)};
+        return {Uniform(-w, 2 * w), Uniform(-h, 2 * h)};
+    }
+
+    static std::string At(const char* what, QPoint p) {
+        return std::string(what) + " at (" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+    }
+
+    // A button goes down or up where the pointer is, unless the pointer jumps first.
+    QPoint ButtonPosition() { return Chance(60) ? m_pointer : RandomPosition(); }
+
+    std::string Move(QPoint p) {
+        m_pointer = p;
+        QTest::mouseMove(ViewWindow(), p);
+        return At("move", p);
+    }
+
+    // Hovering and dragging need the pointer on a control point, which chance rarely finds.
+    std::string MoveOntoControlPoint() {
+        const double* point = m_korva.View()->m_pPatch->m_ctrl[Uniform(0, 3)][Uniform(0, 3)];
+        const QPointF exact = ClientPositionOf(m_korva, point);
+        if (!(std::abs(exact.x()) < 1e6 && std::abs(exact.y()) < 1e6)) return Move(RandomPosition());
+        const QPoint near = Chance(70) ? QPoint() : QPoint(Uniform(-1, 1), Uniform(-1, 1));
+        return Move(exact.toPoint() + near);
+    }
+
+    std::string Press() {
+        const QPoint p = ButtonPosition();
+        QTest::mousePress(ViewWindow(), Qt::LeftButton, {}, p);
+        m_buttonDown = true;
+        return At("press", p);
+    }
+
+    std::string Release() {
+        const QPoint p = ButtonPosition();
+        QTest::mouseRelease(ViewWindow(), Qt::LeftButton, {}, p);
+        m_buttonDown = false;
+        return At("release", p);
+    }
+
+    // Now and then a size far beyond the screen; the frame keeps to what it can show.
+    std::string ResizeFrame() {
+        const bool huge = Chance(10);
+        const QSize size = huge ? QSize(Uniform(1500, 4000), Uniform(1200, 4000)) : QSize(Uniform(1, 1400), Uniform(1, 1100));
+        m_korva.Window()->resize(size);
+        m_korva.Settle(huge ? 100 : 20);
+        return "frame resized to " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+    }
+
+    // What a minimised frame tells its view, or a client area with one side gone.
+    std::string SizeToNothing() {
+        constexpr WPARAM kSizeRestored = 0;
+        constexpr WPARAM kSizeMinimized = 1;
+        int w = 0, h = 0;
+        WPARAM type = kSizeMinimized;
+        if (const int side = Uniform(0, 2); side > 0) {
+            type = kSizeRestored;
+            (side == 1 ? h : w) = Uniform(1, 1000);
+        }
+        m_korva.View()->SendMessage(WM_SIZE, type, static_cast<LPARAM>((h << 16) | w));
+        return "WM_SIZE " + std::to_string(type) + ", " + std::to_string(w) + " x " + std::to_string(h);
+    }
+
+    std::string Command() {
+        int total = 0;
+        for (const WeightedCommand& command : kToolbarCommands) total += command.weight;
+        int pick = Uniform(1, total);
+        UINT id = 0;
+        for (const WeightedCommand& command : kToolbarCommands)
+            if ((pick -= command.weight) <= 0) {
+                id = command.id;
+                break;
+            }
+        if (id == ID_APP_ABOUT) return About();
+        if (id == ID_CONFIGURATION) return Configure();
+        m_korva.ToolBarAction(id)->trigger();
+        return "command " + std::to_string(id);
+    }
+
+    std::string About() {
+        const bool escape = Chance(50);
+        RunModal(
+            [this] {
+                m_korva.ToolBarAction(ID_APP_ABOUT)->trigger();
+                return 0;
+            },
+            [escape](QDialog& dialog) { QTest::keyClick(&dialog, escape ? Qt::Key_Escape : Qt::Key_Return); });
+        return escape ? "About, closed by Escape" : "About, closed by Enter";
+    }
+
+    std::string TypedText() {
+        if (Chance(10)) return std::string(static_cast<std::size_t>(Uniform(40, 400)), '9');
+        if (Chance(20)) {
+            std::string garbage;
+            for (int n = Uniform(1, 12); n > 0; --n) garbage += static_cast<char>(Uniform(32, 126));
+            return garbage;
+        }
+        if (Chance(25)) return std::to_string(std::uniform_real_distribution<double>(-3.0, 3.0)(m_random));
+        return kTypedTexts[Uniform(0, std::size(kTypedTexts) - 1)];
+    }
+
+    // Key by key, as a keyboard would send them, also characters that no key names.
+    static void TypeOver(QLineEdit* box, const QString& text) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(box, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // Types over some enabled boxes, may choose a texture mode, then OK, Cancel or Escape;
+    // an OK that is refused is followed by Cancel.
+    std::string Configure() {
+        std::ostringstream done;
+        done << "configuration:";
+        RunModal(
+            [&] {
+                m_korva.ToolBarAction(ID_CONFIGURATION)->trigger();
+                return 0;
+            },
+            [&](QDialog& dialog) {
+                CWnd* dialogObject = m_korva.View()->m_pConfigDlg;
+                for (int nID : kValueBoxes) {
+                    auto* box = DialogItem<QLineEdit>(dialogObject, nID);
+                    if (!box || !box->isEnabled() || !Chance(60)) continue;
+                    const std::string text = TypedText();
+                    TypeOver(box, QString::fromUtf8(text.c_str()));
+                    done << " " << nID << "=\"" << text << "\"";
+                }
+                if (auto* radio = DialogItem<QRadioButton>(dialogObject, Chance(50) ? IDC_REPLACE : IDC_MODULATE);
+                    radio && radio->isEnabled() && Chance(30)) {
+                    QTest::mouseClick(radio, Qt::LeftButton);
+                    done << " " << radio->text().toStdString();
+                }
+                const int close = Uniform(0, 9);
+                if (close < 7) {
+                    done << ", OK";
+                    QTest::mouseClick(DialogItemWidget(dialogObject, IDOK), Qt::LeftButton);
+                    if (!dialog.isVisible()) return;
+                    done << " refused";
+                }
+                if (close == 9) {
+                    done << ", Escape";
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                } else {
+                    done << ", Cancel";
+                    QTest::mouseClick(DialogItemWidget(dialogObject, IDCANCEL), Qt::LeftButton);
+                }
+            });
+        return done.str();
+    }
+
+    KorvaSession& m_korva;
+    std::mt19937_64 m_random;
+    bool m_buttonDown = false;
+    QPoint m_pointer;
+};
+
+}  // namespace
+
+TEST(Soak, RandomUserActionsKeepEveryInvariant) {
+    const unsigned long actions = EnvironmentNumber("KORVA_SOAK_ACTIONS", 3000);
+    g_seed = EnvironmentNumber("KORVA_SOAK_SEED", 1);
+    std::fprintf(stderr, "soak: %lu actions, KORVA_SOAK_SEED=%lu\n", actions, g_seed);
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(NameTheReplay);
+    g_nextHandler = qInstallMessageHandler(QuietAboutMovesOutside);
+
+    KorvaSession korva;
+    MessageBoxCloser boxes;
+    Invariants invariants(korva);
+    SoakRun run(korva, g_seed);
+    std::deque<std::string> recent;
+    for (g_action = 1; g_action <= actions; ++g_action) {
+        recent.push_back(run.Act());
+        if (recent.size() > 12) recent.pop_front();
+        korva.Settle(5);
+        const std::string broken = invariants.Broken();
+        if (broken.empty()) continue;
+        std::ostringstream history;
+        for (const std::string& action : recent) history << "  " << action << "\n";
+        FAIL() << "action " << g_action << " of the stream with KORVA_SOAK_SEED=" << g_seed << " broke:\n"
+               << broken << "the last actions:\n"
+               << history.str();
+    }
+    g_action = 0;
+    qInstallMessageHandler(g_nextHandler);
+}
