@@ -48,7 +48,12 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
     pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
-CSingleDocTemplate::~CSingleDocTemplate() { CloseAllDocuments(); }
+// Documents close with their frames before the templates go. One still open here means
+// the process is ending from inside the window system (its display went away), where
+// touching a window would crash: the document is only let go.
+CSingleDocTemplate::~CSingleDocTemplate() {
+    if (m_pOnlyDoc) m_pOnlyDoc->m_pDocTemplate = nullptr;
+}
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char*, BOOL bMakeVisible) {
     // The one document is re-initialised rather than replaced; file names are not used.
