@@ -229,8 +229,8 @@ BOOL CFrameWnd::OnCommand(UINT nID) {
     return handled;
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
-    static_cast<void>(pDoc);
+// The frame's own views are updated; the document is the one they already show.
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
     if (!m_pActiveView && !m_views.empty()) m_pActiveView = m_views.front();
     for (CView* view : std::vector<CView*>(m_views)) view->OnInitialUpdate();
     OnUpdateFrameTitle();
