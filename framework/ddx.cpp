@@ -97,7 +97,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
         return;
     }
     if (!fw::ScanDialogFloat(edit->text().toUtf8().constData(), value)) {
-        AfxMessageBox(kParseRealPrompt, MB_ICONEXCLAMATION);
+        AfxMessageBox(kParseRealPrompt, MB_OK);
         pDX->Fail();
     }
 }

@@ -204,7 +204,7 @@ TEST_F(ConfigDialog, AcceptsOrRejectsWhatIsTypedWithOneMessageAndTheFocusWhereTh
             ASSERT_EQ(boxes.Seen().size(), 1u);
             EXPECT_EQ(boxes.Seen()[0].text, row.message);
             EXPECT_EQ(boxes.Seen()[0].caption, AfxGetAppName());
-            EXPECT_EQ(boxes.Seen()[0].icon, QMessageBox::Warning);
+            EXPECT_EQ(boxes.Seen()[0].icon, row.message == kRangePrompt ? QMessageBox::Warning : QMessageBox::NoIcon);
             EXPECT_EQ(Current(), before) << "nothing reaches the view";
             continue;
         }
@@ -334,6 +334,21 @@ TEST_F(ConfigDialog, ARejectedOkThenCancelKeepsTheViewAndTheNextOpeningShowsTheR
     });
     EXPECT_EQ(trace.Count("Warning: initial dialog data is out of range.\n"), 2);
     EXPECT_EQ(boxes.Seen().size(), 1u) << "loading shows no message";
+}
+
+TEST_F(ConfigDialog, AnUnreadableBoxKeepsWhatWasReadBeforeItAndNothingAfterIt) {
+    View()->m_nMode = ModePatch;
+    const float blueBefore = Dialog()->m_fBlue;
+    Open([&](QDialog&) {
+        Type(IDC_AMBIENT, "0.25");
+        Type(IDC_GREEN, "x");
+        Type(IDC_BLUE, "0.125");
+        Press(IDOK);
+        Press(IDCANCEL);
+    });
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_FLOAT_EQ(Dialog()->m_fAmbient, 0.25f);
+    EXPECT_FLOAT_EQ(Dialog()->m_fBlue, blueBefore);
 }
 
 TEST_F(ConfigDialog, LayoutHasLightAndTextureOnTheLeftColourOnTheRightButtonsBelow) {

@@ -170,7 +170,7 @@ TEST(DataExchange, SavesTheOneNumberScannedOrAsksForANumber) {
             if (!c.accepted) {
                 ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u);
                 EXPECT_EQ(fw::testing::MessageBoxes()[0].text, kNumberPrompt);
-                EXPECT_EQ(fw::testing::MessageBoxes()[0].type, MB_ICONEXCLAMATION);
+                EXPECT_EQ(fw::testing::MessageBoxes()[0].type, MB_OK) << "no icon";
                 EXPECT_EQ(widget.focusWidget(), box);
                 EXPECT_EQ(box->selectedText(), box->text()) << "the whole text is selected";
                 EXPECT_EQ(box->text(), c.text);
