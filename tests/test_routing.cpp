@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <optional>
 
 #include "app/mainfrm.h"
 #include "resources/resource.h"
@@ -36,12 +37,32 @@ TEST(Routing, MenuItemsWithAHandlerAreEnabledOthersDisabled) {
     EXPECT_TRUE(MenuItem(korva.Window(), 1, 0)->isEnabled()) << "View, Toolbar";
 }
 
-TEST(Routing, ToolbarButtonsWithoutAnyHandlerAreDisabled) {
+// Records what the update pass decides for one command.
+struct ProbeCmdUI : CCmdUI {
+    std::optional<bool> enabled;
+    void Enable(BOOL bOn) override {
+        CCmdUI::Enable(bOn);
+        enabled = bOn != FALSE;
+    }
+};
+
+TEST(Routing, AnUpdateWithNoUpdateHandlerFollowsWhetherAnyoneHandlesTheCommand) {
     KorvaSession korva;
-    korva.Idle();
-    for (QAction* action : korva.ToolBar()->actions()) {
-        if (!Handled(korva.Frame(), action->data().toUInt())) {
-            EXPECT_FALSE(action->isEnabled()) << "button for command " << action->data().toUInt();
-        }
+    const struct {
+        UINT id;
+        BOOL disableIfNoHandler;
+        std::optional<bool> enabled;
+    } cases[] = {
+        {ID_APP_EXIT, TRUE, true},    // the application handles it
+        {ID_FILE_NEW, TRUE, false},   // nobody does
+        {ID_FILE_NEW, FALSE, std::nullopt},  // left as it was
+        {ID_FILE_SAVE, TRUE, false},  // handled, but its update handler says no
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ProbeCmdUI probe;
+        probe.m_nID = c.id;
+        probe.DoUpdate(korva.Frame(), c.disableIfNoHandler);
+        EXPECT_EQ(probe.enabled, c.enabled);
     }
 }
