@@ -1,28 +1,65 @@
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "framework/app.h"
 
 namespace {
 
-bool HasDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform) return true;  // the user chose where to show it
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+const char* Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// Qt's own choice: the user's platform, else Wayland before X in a Wayland session. Only
+// when X is the sole candidate does its failure end the program, with a block of warnings
+// and an abort; otherwise Qt may still find a screen and must be let try.
+bool OnlyXWillDo() {
+    if (const char* chosen = Env("QT_QPA_PLATFORM")) {
+        const std::string_view platform(chosen);
+        return platform.find(';') == std::string_view::npos &&
+               (platform == "xcb" || platform.starts_with("xcb:"));
+    }
+    const char* session = Env("XDG_SESSION_TYPE");
+    const bool waylandSession = session && std::string_view(session) == "wayland";
+    return !Env("WAYLAND_DISPLAY") && !waylandSession;
+}
+
+// A DISPLAY left behind by a closed ssh -X session or a stopped X server names nobody.
+bool XServerAnswers(const char* display) {
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// Why no window can be shown, or nothing when Qt may go ahead.
+std::string DisplayProblem() {
+    if (!OnlyXWillDo()) return {};
+    const char* display = Env("DISPLAY");
+    if (!display) return "no display to show the window on (DISPLAY is not set)";
+    if (!XServerAnswers(display)) return std::string("cannot open display ") + display;
+    return {};
 }
 
 }  // namespace
 
 int AfxWinMain(int argc, char** argv) {
-    if (!HasDisplay()) {
-        std::fprintf(stderr, "%s: no display to show the window on (DISPLAY is not set)\n",
-                     argc > 0 ? argv[0] : "program");
+    const char* program = argc > 0 ? argv[0] : "program";
+    if (const std::string problem = DisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
         return 1;
     }
-    QApplication application(argc, argv);
+    // The command line means nothing to the program, so Qt sees none of it: its own options
+    // (-reverse, -platform, -style...) would act otherwise. Qt keeps a reference to the count,
+    // which therefore lives as long as the application.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication application(qtArgc, qtArgv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     // The program's real path: argv[0] has no folder when the program was found on PATH,

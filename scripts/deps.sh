@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Korva need, if missing,
 # and any others named as arguments.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
+packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
           libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core xdg-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
