@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 #include "app/korva.h"
@@ -291,14 +293,18 @@ TEST_F(Shell, AboutBoxOpensFromButtonAndMenuClosesWithOkEscapeOrCloseBoxAndChang
 
 namespace {
 
-// A stand-in for the desktop's viewer, first on PATH, that writes down what it was given.
+// A stand-in for the desktop's viewer, first on PATH, that writes down what it was given and
+// who it was, then ends as told.
 class FakeViewer {
 public:
-    explicit FakeViewer(bool installed) : m_oldPath(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    explicit FakeViewer(bool installed, const std::string& ending = "exit 0")
+        : m_oldPath(std::getenv("PATH") ? std::getenv("PATH") : "") {
         if (installed) {
             QFile script(m_dir.filePath("xdg-open"));
             script.open(QIODevice::WriteOnly);
-            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.part\" && mv \"$0.args.part\" \"$0.args\"\n");
+            script.write("#!/bin/sh\necho $$ > \"$0.pid\"\n"
+                         "printf '%s\\n' \"$@\" > \"$0.args.part\" && mv \"$0.args.part\" \"$0.args\"\n");
+            script.write((ending + '\n').c_str());
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -315,6 +321,15 @@ public:
         QFile args(m_dir.filePath("xdg-open.args"));
         if (!QTest::qWaitFor([&] { return args.exists(); }, 5000)) return {};
         return args.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(args.readAll()) : QString();
+    }
+
+    // Whether the launched viewer has ended and been reaped (a zombie still takes signals).
+    bool WaitUntilReaped() const {
+        if (WaitForArguments().isEmpty()) return false;
+        QFile pidFile(m_dir.filePath("xdg-open.pid"));
+        if (!pidFile.open(QIODevice::ReadOnly)) return false;
+        const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+        return pid > 0 && QTest::qWaitFor([pid] { return kill(pid, 0) != 0 && errno == ESRCH; }, 5000);
     }
 
 private:
@@ -354,24 +369,34 @@ TEST_F(Shell, HelpOpensThePageBesideTheProgramInTheDesktopsViewer) {
         Menu(2)->actions()[0]->trigger();
         EXPECT_EQ(viewer.WaitForArguments().toStdString(), (program.HelpFile() + '\n').toStdString())
             << "one argument, the page itself";
+        EXPECT_TRUE(viewer.WaitUntilReaped());
     }
-    EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+    EXPECT_TRUE(fw::testing::MessageBoxes().empty()) << "a viewer that opened the page is no failure";
 }
 
-TEST_F(Shell, HelpWithoutItsPageOrAViewerSaysSoAndTheProgramGoesOn) {
+TEST_F(Shell, HelpThatCannotOpenItsPageSaysSoOnceAndTheProgramGoesOn) {
     fw::testing::SetMessageBoxAutoAnswer(true);
     const Observed before = Observe(korva);
     struct Case {
         const char* name;
         bool page, viewer;
+        const char* ending;  // how a viewer that did start ends
     };
-    for (const Case c : {Case{"no page", false, true}, Case{"no viewer", true, false}}) {
+    for (const Case c : {Case{"no page", false, true, "exit 0"}, Case{"no viewer", true, false, ""},
+                         Case{"viewer finds no method", true, true, "exit 3"},
+                         Case{"viewer fails otherwise", true, true, "exit 1"},
+                         Case{"viewer killed", true, true, "kill -KILL $$"}}) {
         SCOPED_TRACE(c.name);
         fw::testing::MessageBoxes().clear();
-        FakeViewer viewer(c.viewer);
+        FakeViewer viewer(c.viewer, c.ending);
         ProgramFolder program("bin", c.page);
         korva.Frame()->OnCommand(ID_HELP);
-        ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u);
+        const bool started = c.page && c.viewer;
+        if (started) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !fw::testing::MessageBoxes().empty(); }, 5000));
+            EXPECT_TRUE(viewer.WaitUntilReaped());
+        }
+        ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u) << (started ? "once" : "at once");
         EXPECT_EQ(fw::testing::MessageBoxes()[0].text, "Failed to launch help.");
         EXPECT_EQ(fw::testing::MessageBoxes()[0].caption, "Korva");
     }
