@@ -4,30 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <locale.h>
+
+#include "framework/cnumbers.h"
 
 namespace fw {
 namespace {
-
-// Numbers in dialogs are written and read the C way whatever the desktop's locale (Qt
-// switches the process to it at start-up), so "0.5" means a half everywhere.
-class CNumericLocale {
-public:
-    CNumericLocale() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t{})) {
-        if (m_c) m_previous = uselocale(m_c);
-    }
-    ~CNumericLocale() {
-        if (!m_c) return;
-        uselocale(m_previous);
-        freelocale(m_c);
-    }
-    CNumericLocale(const CNumericLocale&) = delete;
-    CNumericLocale& operator=(const CNumericLocale&) = delete;
-
-private:
-    locale_t m_c;
-    locale_t m_previous{};
-};
 
 // A double beyond float's range has no float value; it becomes the infinity of its sign.
 float NarrowToFloat(double value) {

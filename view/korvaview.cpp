@@ -11,6 +11,7 @@
 
 #include "app/korvadoc.h"
 #include "dialogs/configdlg.h"
+#include "framework/cnumbers.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/windowtransform.h"
@@ -481,8 +482,10 @@ void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 namespace {
 
-// A status text of any length: the numbers come from the user's gestures.
+// A status text of any length: the numbers come from the user's gestures. They are
+// written the C way, so the commas between them stay the only commas.
 [[gnu::format(printf, 1, 2)]] std::string FormatStatus(const char* format, ...) {
+    const fw::CNumericLocale numbers;
     va_list args;
     va_start(args, format);
     va_list again;

@@ -1,0 +1,120 @@
+// The status texts under a desktop locale that writes a comma for the decimal point: their
+// numbers still come out the C way, or "(30,000,-40,000)" could be read four ways.
+#include <gtest/gtest.h>
+
+#include <locale.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "framework/afxtypes.h"
+#include "resources/resource.h"
+#include "support/korva_session.h"
+
+namespace {
+
+constexpr char kCommaLocale[] = "de_DE.UTF-8";
+
+// How the C library writes a half in the calling thread's locale.
+std::string Half() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%0.3lf", 0.5);
+    return text;
+}
+
+// The process's LC_NUMERIC is German while the object lives. A machine that has only the C
+// locales gets one compiled from the system's locale sources into a folder of our own,
+// which glibc reads through LOCPATH at each setlocale.
+class CommaDecimals {
+public:
+    CommaDecimals() : m_previous(setlocale(LC_NUMERIC, nullptr)) {
+        if (const char* path = std::getenv("LOCPATH")) m_oldLocPath = path;
+        m_active = setlocale(LC_NUMERIC, kCommaLocale) || (Compile() && setlocale(LC_NUMERIC, kCommaLocale));
+    }
+    ~CommaDecimals() {
+        setlocale(LC_NUMERIC, m_previous.c_str());
+        if (m_oldLocPath)
+            setenv("LOCPATH", m_oldLocPath->c_str(), 1);
+        else
+            unsetenv("LOCPATH");
+    }
+    CommaDecimals(const CommaDecimals&) = delete;
+    CommaDecimals& operator=(const CommaDecimals&) = delete;
+
+    bool Active() const { return m_active; }
+    const std::string& WhyNot() const { return m_whyNot; }
+
+private:
+    // Whether a locale may now be found; m_whyNot says why not, should glibc still refuse it.
+    bool Compile() {
+        if (!m_dir.isValid()) {
+            m_whyNot = "no temporary folder";
+            return false;
+        }
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                         m_dir.filePath(QString::fromLatin1(kCommaLocale))});
+        if (!localedef.waitForFinished(60000)) {
+            m_whyNot = "localedef did not run: " + localedef.errorString().toStdString();
+            return false;
+        }
+        // localedef may end with a warning status and still have written the locale.
+        setenv("LOCPATH", m_dir.path().toLocal8Bit().constData(), 1);
+        m_whyNot = "localedef made no usable locale: " + localedef.readAllStandardError().toStdString();
+        return true;
+    }
+
+    std::string m_previous;
+    std::optional<std::string> m_oldLocPath;
+    QTemporaryDir m_dir;
+    bool m_active = false;
+    std::string m_whyNot;
+};
+
+class StatusNumbers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!locale.Active()) GTEST_SKIP() << "no comma-decimal locale: " << locale.WhyNot();
+        ASSERT_EQ(Half(), "0,500") << "the locale must write a comma, or this test shows nothing";
+    }
+
+    void Choose(UINT id) const {
+        korva.ToolBarAction(id)->trigger();
+        korva.Idle();
+    }
+    void Move(QPoint p) const { QTest::mouseMove(korva.ViewWindow(), p); }
+
+    // Before the program, as on a desktop whose locale Qt takes at start-up.
+    CommaDecimals locale;
+    KorvaSession korva;
+};
+
+}  // namespace
+
+TEST_F(StatusNumbers, RotationTextsUseDecimalPointsAndLeaveTheLocaleAsItWas) {
+    Choose(ID_SHOW_CYLINDER);
+    Choose(ID_ROTATE);
+    QTest::mousePress(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(100, 100));
+    Move(QPoint(130, 60));
+    korva.Idle();
+    EXPECT_EQ(korva.StatusText(), "angle 12.000 vector (30.000,-40.000)");
+    QTest::mouseRelease(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(130, 60));
+    korva.Settle();
+    EXPECT_EQ(korva.StatusText(), "angle 12.000 vector (30.000,40.000)");
+    EXPECT_EQ(Half(), "0,500") << "the C numbers end with the status text";
+}
+
+TEST_F(StatusNumbers, AddPointsTextUsesDecimalPoints) {
+    Choose(ID_ADD_POINT);
+    Move(QPoint(40, 50));
+    korva.Idle();
+    const std::regex coordinates(R"(X -?\d+\.\d{3}  Y -?\d+\.\d{3}  Z-?\d+\.\d{3})");
+    EXPECT_TRUE(std::regex_match(korva.StatusText(), coordinates)) << korva.StatusText();
+}
