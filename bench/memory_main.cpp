@@ -1,8 +1,9 @@
-// A scripted stretch of use standing in for a minute at the mouse: a few hundred commands
-// and mouse events through every mode, each followed by the paint it asks for. The peak
-// resident memory of this process is the memory figure.
+// A minute at the mouse, scripted: rounds of commands and mouse events through every
+// mode, each followed by the paint it asks for. The peak resident memory of this process
+// is the memory figure.
 #include <QApplication>
 
+#include "baseline/minute_of_use.h"
 #include "resources/resource.h"
 #include "support/korva_in_process.h"
 
@@ -61,6 +62,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     KorvaInProcess korva(argv[0]);
     korva.ResizeView(1024, 768);
-    for (int round = 0; round < 10; ++round) OneRound(korva, round);  // 200 commands, 570 mouse events
+    RepeatForAMinute([&](int round) { OneRound(korva, round); });
     return 0;
 }

@@ -26,10 +26,10 @@ r=$(ratio "$ours" "$bare")
 row "start-up to first swapped frame" "$(awk -v s="$ours" 'BEGIN { printf "%.1f ms", s * 1000 }')" \
   "$(awk -v s="$bare" 'BEGIN { printf "%.1f ms", s * 1000 }')" "$r" "<= 1.2" "$(verdict "$r" 1.2)"
 
-echo "memory (scripted use, 3 runs each)..." >&2
-read -r _ _ ours bare < <("$bin/process_timer" 3 "$bin/korva_scripted_use" -- "$bin/bare_scripted_use")
+echo "memory (a minute of scripted use each)..." >&2
+read -r _ _ ours bare < <("$bin/process_timer" 1 "$bin/korva_scripted_use" -- "$bin/bare_scripted_use")
 r=$(ratio "$ours" "$bare")
-row "peak memory after scripted use" "$((ours / 1024)) MiB" "$((bare / 1024)) MiB" "$r" "<= 1.15" "$(verdict "$r" 1.15)"
+row "peak memory after a minute of use" "$((ours / 1024)) MiB" "$((bare / 1024)) MiB" "$r" "<= 1.15" "$(verdict "$r" 1.15)"
 
 echo "idle (10 seconds)..." >&2
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -231,15 +232,29 @@ const Profile kProfiles[] = {
 
 void PrintTo(const Profile& profile, std::ostream* out) { *out << profile.name; }
 
-class UnreadableProfile : public ::testing::TestWithParam<Profile> {};
+// Whatever lies at the profile's place goes (a link itself, not what it names), so that
+// each case starts from its own profile and leaves none to the tests after it.
+class UnreadableProfile : public ::testing::TestWithParam<Profile> {
+protected:
+    void SetUp() override {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir().mkpath(config);
+        // The profile is named after the program, here the test itself.
+        path = QDir(config).filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini");
+        Remove();
+    }
+    void TearDown() override { Remove(); }
+    void Remove() const {
+        std::error_code ignored;
+        std::filesystem::remove_all(path.toStdString(), ignored);
+    }
+
+    QString path;
+};
 
 }  // namespace
 
 TEST_P(UnreadableProfile, TheProgramStartsAllTheSame) {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QDir().mkpath(config);
-    // The profile is named after the program, here the test itself.
-    const QString path = QDir(config).filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini");
     GetParam().make(path);
 
     KorvaSession korva;

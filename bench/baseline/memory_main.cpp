@@ -1,11 +1,12 @@
 // The bare counterpart of the scripted use: one OpenGL window painting the same scenes
-// the same number of times, without the program around the calls.
+// round after round for the same minute, without the program around the calls.
 #include <QGuiApplication>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "baseline/bare_gl_window.h"
+#include "baseline/minute_of_use.h"
 #include "baseline/scenes.h"
 
 namespace {
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     std::memset(data.texture, 200, sizeof data.texture);
     std::vector<double> points;
 
-    for (int round = 0; round < 10; ++round) {
+    RepeatForAMinute([&](int) {
         baseline::EnterAddPoints();
         for (int i = 0; i < 5; ++i) {
             points.insert(points.end(), {0.1 * i, 0.05 * i, 1.0});
@@ -57,6 +58,6 @@ int main(int argc, char** argv) {
         points.clear();
         data.pointCount = 0;
         Frame(window, [] {});
-    }
+    });
     return 0;
 }

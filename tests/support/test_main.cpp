@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
@@ -13,5 +17,12 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 0);
     QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // Leaks are looked for here, while the GL driver is still loaded: at exit the X
+    // connection has closed and the driver is gone, and the stacks of its allocations
+    // point into unmapped memory, where no suppression can name the library.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
