@@ -32,28 +32,36 @@ void ViewWindow::resizeEvent(QResizeEvent*) {
     m_view->Dispatch(msg);
 }
 
+// X11 gives the window that took a press every pointer event until the release, but the
+// view counts on hearing the mouse outside its client area only while it holds the capture.
+bool ViewWindow::Hears(CPoint point) const {
+    if (GetCapture() == m_view) return true;
+    CRect client;
+    m_view->GetClientRect(&client);
+    return point.x >= client.left && point.x < client.right && point.y >= client.top && point.y < client.bottom;
+}
+
 void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
     const qreal ratio = devicePixelRatio();
     const QPointF pos = event->position() * ratio;
     AFX_MSG msg;
     msg.message = message;
     msg.point = CPoint(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+    if (!Hears(msg.point)) return;
     const Qt::MouseButtons buttons = event->buttons();
     if (buttons & Qt::LeftButton) msg.nFlags |= MK_LBUTTON;
     if (buttons & Qt::RightButton) msg.nFlags |= MK_RBUTTON;
     if (event->modifiers() & Qt::ShiftModifier) msg.nFlags |= MK_SHIFT;
     if (event->modifiers() & Qt::ControlModifier) msg.nFlags |= MK_CONTROL;
     NoteMouseWindow(m_view);
+    // The window class's cursor comes back on every move unless the class has none.
+    if (message == WM_MOUSEMOVE)
+        if (HCURSOR classCursor = m_view->Native().classCursor) SetCursor(classCursor);
     m_view->Dispatch(msg);
     RequestIdle();
 }
 
-void ViewWindow::mouseMoveEvent(QMouseEvent* event) {
-    // The window class's cursor comes back on every move unless the class has none.
-    NoteMouseWindow(m_view);
-    if (HCURSOR classCursor = m_view->Native().classCursor) SetCursor(classCursor);
-    SendMouse(WM_MOUSEMOVE, event);
-}
+void ViewWindow::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
 
 void ViewWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);

@@ -4,6 +4,8 @@
 
 #include <QWindow>
 
+#include "framework/afxtypes.h"
+
 class CView;
 
 namespace fw {
@@ -21,6 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool Hears(CPoint point) const;
     void SendMouse(unsigned message, QMouseEvent* event);
     CView* m_view;
 };

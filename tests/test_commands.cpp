@@ -98,16 +98,42 @@ TEST(Commands, ButtonStatesFollowModeToolAndFlags) {
     }
 }
 
-TEST(Commands, DragToolDisablesScalingUntilRotateIsChosen) {
+TEST(Commands, RotateAndTheDragToolTakeTurnsAndTheDragToolDisablesScaling) {
+    struct Step {
+        UINT id;
+        const char* states;
+        const char* note;
+    };
+    //                        arrow add cyl surf patch rotate enlarge shrink shade texture net drag restore
+    const Step steps[] = {
+        {ID_PLANE_PATCH, "EEEECEEEEdEdE", "no net, no drag tool"},
+        {ID_SHOW_CONTROL_POINTS, "EEEECEEEEdCEE", "the net lets the drag tool on"},
+        {ID_DRAG_CONTROL_POINTS, "EEEECEddddCCE", "dragging points disables scaling"},
+        {ID_ROTATE, "EEEECCEEEdCEE", "rotate takes over from dragging"},
+        {ID_DRAG_CONTROL_POINTS, "EEEECEddddCCE", "dragging takes over from rotate"},
+        {ID_DRAG_CONTROL_POINTS, "EEEECEEEEdCEE", "the toggle turns the drag tool off"},
+        {ID_ROTATE, "EEEECCEEEdCEE", "rotate from no tool"},
+        {ID_ARROW, "CEEEExddddxdE", "the rotate check stays on the disabled button"},
+    };
     KorvaSession korva;
-    Press(korva, ID_PLANE_PATCH);
-    Press(korva, ID_SHOW_CONTROL_POINTS);
-    Press(korva, ID_DRAG_CONTROL_POINTS);
-    EXPECT_EQ(ButtonStates(korva), "EEEECEddddCCE");
-    Press(korva, ID_ROTATE);
-    EXPECT_EQ(ButtonStates(korva), "EEEECCEEEdCEE");
-    Press(korva, ID_ARROW);
-    EXPECT_EQ(ButtonStates(korva), "CEEEExddddxdE") << "the rotate check stays on the disabled button";
+    for (const Step& step : steps) {
+        Press(korva, step.id);
+        EXPECT_EQ(ButtonStates(korva), step.states) << "after " << step.id << ": " << step.note;
+    }
+}
+
+TEST(Commands, AddingPointsDrawsThemOnePixelWideWhateverTheLastSceneSet) {
+    KorvaSession korva;
+    auto pointSize = [&korva] {
+        GLfloat size = 0;
+        korva.WithContext([&size] { glGetFloatv(GL_POINT_SIZE, &size); });
+        return size;
+    };
+    Press(korva, ID_SHOW_CYLINDER);
+    korva.Grab();
+    ASSERT_EQ(pointSize(), 8.0f) << "the cylinder's scene sets large points";
+    Press(korva, ID_ADD_POINT);
+    EXPECT_EQ(pointSize(), 1.0f);
 }
 
 TEST(Commands, ExactlyOneModeButtonIsPressed) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/korvadoc.h"
 #include "framework/input.h"
@@ -77,6 +78,12 @@ protected:
     // Moves in even steps from one position to another, the last step landing on it.
     void MoveAlong(QPoint from, QPoint to, int steps) const {
         for (int i = 1; i <= steps; ++i) Move(from + (to - from) * i / steps);
+    }
+
+    // The real pointer, which the window system may deliver outside the view too.
+    void MovePointer(QPoint p) const {
+        QCursor::setPos(korva.ViewWindow()->mapToGlobal(p));
+        korva.Settle();
     }
 
     QPoint ControlPointOnScreen(int row, int col) const {
@@ -346,20 +353,76 @@ TEST_F(Mouse, CursorWithNoPositionInTheSceneChangesNothing) {
 TEST_F(Mouse, CaptureKeepsTheGestureComingWhileThePointerIsOutside) {
     Choose(ID_SHOW_CYLINDER);
     Choose(ID_ROTATE);
-    QWindow* window = korva.ViewWindow();
-    QCursor::setPos(window->mapToGlobal(QPoint(100, 100)));
-    korva.Settle();
+    MovePointer(QPoint(100, 100));
 
     Press(QPoint(100, 100));
-    // A real pointer move, above the view's top edge.
-    QCursor::setPos(window->mapToGlobal(QPoint(100, -20)));
-    korva.Settle();
+    MovePointer(QPoint(100, -20));  // above the view's top edge
     EXPECT_EQ(View()->m_strStatus, "angle 28.800 vector (0.000,-120.000)");
     Release(QPoint(100, -20));
     EXPECT_EQ(GetCapture(), nullptr);
 
     // Without the capture, moves outside go to whatever lies under the pointer.
-    QCursor::setPos(window->mapToGlobal(QPoint(100, -10)));
-    korva.Settle();
+    MovePointer(QPoint(100, -10));
     EXPECT_EQ(View()->m_strStatus, "angle 28.800 vector (0.000,120.000)");
+}
+
+TEST_F(Mouse, WithoutTheCaptureAGestureThatLeavesTheViewIsNotHeardOutside) {
+    Choose(ID_ADD_POINT);
+    QWindow* window = korva.ViewWindow();
+    const QPoint inside(window->width() / 2, window->height() / 2);
+    const QPoint outside(window->width() + 30, inside.y());
+    MovePointer(inside);
+    korva.Idle();
+    const std::string shown = korva.StatusText();
+    ASSERT_EQ(shown, View()->m_strStatus);
+
+    Press(inside);
+    ASSERT_EQ(GetCapture(), nullptr);
+    // What X11 does for the pressed button on its own: the window keeps the pointer.
+    window->setMouseGrabEnabled(true);
+    MovePointer(outside);
+    Release(outside);
+    window->setMouseGrabEnabled(false);
+    korva.Idle();
+    EXPECT_EQ(korva.StatusText(), shown);
+    EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 0u);
+}
+
+TEST_F(Mouse, IdleModeIgnoresTheMouseWhateverToolWasOn) {
+    struct Case {
+        const char* name;
+        std::vector<UINT> setup;
+    };
+    const Case cases[] = {{"rotating the cylinder", {ID_SHOW_CYLINDER, ID_ROTATE}},
+                          {"adding points", {ID_ADD_POINT}},
+                          {"dragging points", {ID_PLANE_PATCH, ID_SHOW_CONTROL_POINTS, ID_DRAG_CONTROL_POINTS}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (UINT id : c.setup) Choose(id);
+        // Over a control point when the arrow is chosen, so that a press could start a drag.
+        const QPoint at = ControlPointOnScreen(0, 0);
+        Move(at);
+        Choose(ID_ARROW);
+        const QPoint to = at + QPoint(40, 30);
+        double net[4][4][3];
+        std::memcpy(net, Patch().m_ctrl, sizeof net);
+        const Matrix matrix = korva.Modelview();
+        View()->m_strStatus = "unchanged";
+        SettlePaints();
+        const int paints = Paints();
+
+        Press(at);
+        EXPECT_EQ(GetCapture(), nullptr);
+        MoveAlong(at, to, 3);
+        Release(to);
+        korva.Settle();
+        EXPECT_EQ(korva.Modelview(), matrix);
+        EXPECT_EQ(View()->m_strStatus, "unchanged");
+        EXPECT_EQ(CursorId(), IDC_ARROW.value);
+        EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 0u);
+        EXPECT_FALSE(View()->m_bDragging);
+        EXPECT_EQ(std::memcmp(net, Patch().m_ctrl, sizeof net), 0);
+        EXPECT_EQ(Paints(), paints);
+    }
+    EXPECT_TRUE(Patch().m_bPicked) << "the last press was on a picked control point";
 }
