@@ -1,6 +1,7 @@
 // Root object, run-time classes for dynamic creation, the object list and the archive.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -33,7 +34,9 @@ public:                                                \
     const CRuntimeClass theClass::classInfo##theClass{#theClass, &theClass::CreateObject}; \
     const CRuntimeClass* theClass::GetRuntimeClass() const { return RUNTIME_CLASS(theClass); }
 
-// A list of object pointers in insertion order. Storage grows a block of nodes at a time.
+// A list of object pointers in insertion order. Storage grows at least a block of nodes
+// at a time, and by the list's own length once that is longer, so that appending stays
+// cheap however many objects the list comes to hold.
 class CObList {
 public:
     explicit CObList(std::size_t nBlockSize = 10) : m_nBlockSize(nBlockSize ? nBlockSize : 1) {}
@@ -41,7 +44,8 @@ public:
     CObList& operator=(const CObList&) = delete;
 
     void AddTail(CObject* pObject) {
-        if (m_items.size() == m_items.capacity()) m_items.reserve(m_items.size() + m_nBlockSize);
+        if (m_items.size() == m_items.capacity())
+            m_items.reserve(m_items.size() + std::max(m_nBlockSize, m_items.size()));
         m_items.push_back(pObject);
     }
     void RemoveAll() { m_items.clear(); }
