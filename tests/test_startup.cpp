@@ -89,14 +89,47 @@ TEST(Startup, FileExitEndsWithoutAskingAnything) {
     EXPECT_TRUE(fw::testing::MessageBoxes().empty());
 }
 
-TEST(Startup, PaletteMessagesGoToTheViewWhichAnswersFalse) {
-    KorvaSession korva;
-    EXPECT_EQ(korva.Frame()->SendMessage(WM_QUERYNEWPALETTE), FALSE);
-    korva.Frame()->SendMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(korva.Frame()->GetSafeHwnd()));
+namespace {
 
-    CKorvaView* view = korva.View();
-    korva.Frame()->SetActiveView(nullptr);
-    EXPECT_EQ(korva.Frame()->SendMessage(WM_QUERYNEWPALETTE), FALSE);
-    korva.Frame()->SendMessage(WM_PALETTECHANGED, 0);
-    korva.Frame()->SetActiveView(view);
+// Stands in for the active view to see what the frame passes on and what it answers.
+class PaletteProbeView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+    afx_msg BOOL OnQueryNewPalette() {
+        ++queries;
+        return TRUE;
+    }
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd) { changedFocus.push_back(pFocusWnd); }
+
+    int queries = 0;
+    std::vector<CWnd*> changedFocus;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaletteProbeView, CView)
+    ON_WM_QUERYNEWPALETTE()
+    ON_WM_PALETTECHANGED()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(Startup, PaletteMessagesGoToTheActiveViewWhichAnswersFalse) {
+    KorvaSession korva;
+    CMainFrame* frame = korva.Frame();
+    EXPECT_EQ(frame->SendMessage(WM_QUERYNEWPALETTE), FALSE) << "the program's view";
+
+    CView* view = korva.View();
+    PaletteProbeView probe;
+    frame->SetActiveView(&probe);
+    EXPECT_EQ(frame->SendMessage(WM_QUERYNEWPALETTE), TRUE) << "the view's answer";
+    frame->SendMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()));
+    frame->SendMessage(WM_PALETTECHANGED, 0);
+    EXPECT_EQ(probe.queries, 1);
+    EXPECT_EQ(probe.changedFocus, (std::vector<CWnd*>{frame, nullptr}));
+
+    frame->SetActiveView(nullptr);
+    EXPECT_EQ(frame->SendMessage(WM_QUERYNEWPALETTE), FALSE) << "no view";
+    frame->SendMessage(WM_PALETTECHANGED, 0);
+    EXPECT_EQ(probe.queries, 1);
+    frame->SetActiveView(view);
 }
