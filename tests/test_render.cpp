@@ -29,6 +29,12 @@ void SetStrangerState() {
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_ONE, GL_ZERO);
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    const GLubyte image[2][2][3] = {};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, image);
     glPointSize(3.0f);
     glColor3d(0.1, 0.2, 0.3);
     glNormal3d(1.0, 0.0, 0.0);
@@ -121,6 +127,22 @@ TEST_P(RenderPatchState, LeavesItsStateInTheContext) {
         }
         glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
         EXPECT_EQ(envMode, c.envMode);
+
+        // Only the textured mesh sets the texture; the other forms leave the stranger's.
+        const bool textured = c.shade && c.texture;
+        GLint wrapS, wrapT, magFilter, minFilter, width, height;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(wrapS, textured ? GL_REPEAT : GL_CLAMP);
+        EXPECT_EQ(wrapT, textured ? GL_REPEAT : GL_CLAMP);
+        EXPECT_EQ(magFilter, textured ? GL_NEAREST : GL_LINEAR);
+        EXPECT_EQ(minFilter, textured ? GL_NEAREST : GL_LINEAR);
+        EXPECT_EQ(width, textured ? 64 : 2);
+        EXPECT_EQ(height, textured ? 64 : 2);
 
         if (c.overlay) {
             GLint source, destination;
@@ -220,6 +242,31 @@ TEST(RenderPatchPrimitives, ControlNetIsSixteenGreenPointsAndTwentyFourSegmentsO
                 EXPECT_FLOAT_EQ(vertex.rgba[1], 0.75f);
                 EXPECT_FLOAT_EQ(vertex.rgba[2], 0.0f);
             }
+        }
+    }
+}
+
+// At the flat net's corner (u, v) the texture coordinates are (s, t) = (v, u): the image
+// once over the patch, s along the rows of the net.
+TEST(RenderPatchPrimitives, TexturedMeshSpreadsTheImageOnceWithSAlongTheRows) {
+    KorvaSession korva;
+    const auto primitives = RecordFeedback(
+        korva, [&] { korva.WithContext([&] { korva.View()->m_pPatch->RenderPatch(true, false, true, 1); }); },
+        GL_3D_COLOR_TEXTURE);
+    for (int u = 0; u <= 1; ++u) {
+        for (int v = 0; v <= 1; ++v) {
+            SCOPED_TRACE(testing::Message() << "u " << u << ", v " << v);
+            const FeedbackVertex corner = Project(korva, -0.3 + 0.6 * v, 0.3 - 0.6 * u, 0.0);
+            int found = 0;
+            for (const FeedbackPrimitive& primitive : primitives) {
+                for (const FeedbackVertex& vertex : primitive.vertices) {
+                    if (std::abs(vertex.x - corner.x) > 0.01 || std::abs(vertex.y - corner.y) > 0.01) continue;
+                    ++found;
+                    EXPECT_FLOAT_EQ(vertex.texture[0], static_cast<float>(v));
+                    EXPECT_FLOAT_EQ(vertex.texture[1], static_cast<float>(u));
+                }
+            }
+            EXPECT_GT(found, 0);
         }
     }
 }

@@ -3,6 +3,11 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "app/korvadoc.h"
 #include "scene/bezierpatch.h"
 #include "scene/shape.h"
@@ -42,6 +47,45 @@ std::vector<QRgb> Sample(const QImage& image, double from, double to) {
     for (double y = from; y <= to; y += 0.01)
         for (double x = from; x <= to; x += 0.01) pixels.push_back(At(image, x, y));
     return pixels;
+}
+
+// The built-in nets, one v-row after another, each row holding its u points.
+const float kCylinderNet[5][3][3] = {
+    {{-0.2f, 0.3f, 0.0f}, {-0.2f, 0.2f, 0.0f}, {-0.2f, 0.0f, 0.0f}},
+    {{0.0f, 0.3f, 0.2f}, {0.0f, 0.2f, 0.2f}, {0.0f, 0.0f, 0.2f}},
+    {{0.2f, 0.3f, 0.0f}, {0.2f, 0.2f, 0.0f}, {0.2f, 0.0f, 0.0f}},
+    {{0.0f, 0.3f, -0.2f}, {0.0f, 0.2f, -0.2f}, {0.0f, 0.0f, -0.2f}},
+    {{-0.2f, 0.3f, 0.0f}, {-0.2f, 0.2f, 0.0f}, {-0.2f, 0.0f, 0.0f}},
+};
+const float kSurfaceNet[4][4][3] = {
+    {{-1.5f, -1.5f, 4.0f}, {-0.5f, -1.5f, 2.0f}, {0.5f, -1.5f, -1.0f}, {1.5f, -1.5f, 2.0f}},
+    {{-1.5f, -0.5f, 1.0f}, {-0.5f, -0.5f, 3.0f}, {0.5f, -0.5f, 0.0f}, {1.5f, -0.5f, -1.0f}},
+    {{-1.5f, 0.5f, 4.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 3.0f}, {1.5f, 0.5f, 4.0f}},
+    {{-1.5f, 1.5f, -2.0f}, {-0.5f, 1.5f, -2.0f}, {0.5f, 1.5f, 0.0f}, {1.5f, 1.5f, -1.0f}},
+};
+
+double Bernstein(int degree, int i, double t) {
+    double binomial = 1.0;
+    for (int k = 1; k <= i; ++k) binomial = binomial * (degree - k + 1) / k;
+    return binomial * std::pow(t, i) * std::pow(1.0 - t, degree - i);
+}
+
+template <int V, int U>
+std::array<double, 3> BezierPoint(const float (&net)[V][U][3], double u, double v) {
+    std::array<double, 3> point{};
+    for (int j = 0; j < V; ++j)
+        for (int i = 0; i < U; ++i)
+            for (int k = 0; k < 3; ++k)
+                point[static_cast<std::size_t>(k)] +=
+                    Bernstein(U - 1, i, u) * Bernstein(V - 1, j, v) * net[j][i][k];
+    return point;
+}
+
+void ExpectAt(const KorvaSession& korva, const FeedbackVertex& actual, const std::array<double, 3>& point) {
+    const FeedbackVertex expected = Project(korva, point[0], point[1], point[2]);
+    EXPECT_NEAR(actual.x, expected.x, 0.01);
+    EXPECT_NEAR(actual.y, expected.y, 0.01);
+    EXPECT_NEAR(actual.z, expected.z, 1e-5);
 }
 
 }  // namespace
@@ -87,23 +131,105 @@ TEST(Scenes, BicubicWireframeIsEighteenStripsFromItsCornersWithoutDepthTest) {
     ASSERT_EQ(strips.size(), 18u);
     for (const auto& strip : strips) EXPECT_EQ(strip.size(), 31u);
 
-    const auto expectAt = [&](const FeedbackVertex& actual, double x, double y, double z) {
-        const FeedbackVertex expected = Project(korva, x, y, z);
-        EXPECT_NEAR(actual.x, expected.x, 0.01);
-        EXPECT_NEAR(actual.y, expected.y, 0.01);
-        EXPECT_NEAR(actual.z, expected.z, 1e-5);
-    };
-    expectAt(strips[0].front(), -1.5, -1.5, 4.0);  // along u at v = 0
-    expectAt(strips[0].back(), 1.5, -1.5, 2.0);
-    expectAt(strips[1].front(), -1.5, -1.5, 4.0);  // along v at u = 0
-    expectAt(strips[1].back(), -1.5, 1.5, -2.0);
-    expectAt(strips[17].back(), 1.5, 1.5, -1.0);
+    ExpectAt(korva, strips[0].front(), {-1.5, -1.5, 4.0});  // along u at v = 0
+    ExpectAt(korva, strips[0].back(), {1.5, -1.5, 2.0});
+    ExpectAt(korva, strips[1].front(), {-1.5, -1.5, 4.0});  // along v at u = 0
+    ExpectAt(korva, strips[1].back(), {-1.5, 1.5, -2.0});
+    ExpectAt(korva, strips[17].back(), {1.5, 1.5, -1.0});
+    // The middle pair, v = 1/2 and then u = 1/2, point by point through the interior of the net.
+    for (std::size_t j = 0; j <= 30; ++j) {
+        SCOPED_TRACE(j);
+        const float along = static_cast<float>(static_cast<double>(j) / 30.0);
+        ExpectAt(korva, strips[8][j], BezierPoint(kSurfaceNet, along, 0.5));
+        ExpectAt(korva, strips[9][j], BezierPoint(kSurfaceNet, 0.5, along));
+    }
     EXPECT_FALSE(Enabled(korva, GL_DEPTH_TEST));
 
     korva.View()->m_bShade = true;
     korva.View()->OnPaint(false);
     EXPECT_TRUE(Enabled(korva, GL_DEPTH_TEST)) << "shading turns it back on";
 }
+
+TEST(Scenes, TheCylinderIsTheTubeOfItsNetAtEveryGridPoint) {
+    KorvaSession korva;
+    korva.View()->m_nMode = ModeCylinder;
+    std::vector<FeedbackVertex> drawn;
+    for (const FeedbackPrimitive& primitive : RecordFeedback(korva, [&] { korva.View()->OnPaint(false); }))
+        drawn.insert(drawn.end(), primitive.vertices.begin(), primitive.vertices.end());
+    for (int i = 0; i <= 16; ++i) {
+        for (int j = 0; j <= 16; ++j) {
+            const std::array<double, 3> point = BezierPoint(kCylinderNet, i / 16.0, j / 16.0);
+            const FeedbackVertex expected = Project(korva, point[0], point[1], point[2]);
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const FeedbackVertex& vertex) {
+                return std::abs(vertex.x - expected.x) < 0.01 && std::abs(vertex.y - expected.y) < 0.01 &&
+                       std::abs(vertex.z - expected.z) < 1e-5;
+            })) << "u " << i << "/16, v " << j << "/16";
+        }
+    }
+}
+
+namespace {
+
+// The state a paint sequence of a fresh context leaves behind.
+struct ScenePaint {
+    int mode;
+    bool shade;
+};
+const ScenePaint kCylinder{ModeCylinder, false};
+const ScenePaint kShadedSurface{ModeSurface, true};
+const ScenePaint kWireframe{ModeSurface, false};
+
+struct SceneStateCase {
+    const char* name;
+    std::vector<ScenePaint> paints;
+    bool normalize, autoNormal, depthTest;
+    GLint uOrder, vOrder;
+    GLint gridSegments;  // 1: the fresh context's grid
+};
+
+const SceneStateCase kSceneStateCases[] = {
+    // name                       paints                          norm   autoN  depth  orders grid
+    {"Cylinder",                  {kCylinder},                    true,  true,  true,  3, 5,  16},
+    {"ShadedSurfaceFirst",        {kShadedSurface},               false, true,  true,  4, 4,  16},
+    {"ShadedSurfaceAfterCylinder", {kCylinder, kShadedSurface},   true,  true,  true,  4, 4,  16},
+    {"Wireframe",                 {kWireframe},                   false, false, false, 4, 4,  1},
+    {"WireframeAfterCylinder",    {kCylinder, kWireframe},        true,  true,  false, 4, 4,  16},
+};
+
+void PrintTo(const SceneStateCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace
+
+class SceneState : public ::testing::TestWithParam<SceneStateCase> {};
+
+TEST_P(SceneState, IsLeftInTheContext) {
+    const SceneStateCase& c = GetParam();
+    KorvaSession korva;
+    for (const ScenePaint& paint : c.paints) {
+        korva.View()->m_bShade = paint.shade;
+        Show(korva, paint.mode);
+    }
+    EXPECT_EQ(Enabled(korva, GL_NORMALIZE), c.normalize);
+    EXPECT_EQ(Enabled(korva, GL_AUTO_NORMAL), c.autoNormal);
+    EXPECT_EQ(Enabled(korva, GL_DEPTH_TEST), c.depthTest);
+    for (GLenum capability : {GL_LIGHTING, GL_LIGHT0, GL_COLOR_MATERIAL, GL_MAP2_VERTEX_3})
+        EXPECT_TRUE(Enabled(korva, capability)) << capability;
+    korva.WithContext([&] {
+        GLint order[2], segments[2];
+        GLfloat pointSize;
+        glGetMapiv(GL_MAP2_VERTEX_3, GL_ORDER, order);
+        EXPECT_EQ(order[0], c.uOrder);
+        EXPECT_EQ(order[1], c.vOrder);
+        glGetIntegerv(GL_MAP2_GRID_SEGMENTS, segments);
+        EXPECT_EQ(segments[0], c.gridSegments);
+        EXPECT_EQ(segments[1], c.gridSegments);
+        glGetFloatv(GL_POINT_SIZE, &pointSize);
+        EXPECT_EQ(pointSize, 8.0f);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Paints, SceneState, ::testing::ValuesIn(kSceneStateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scenes, APendingErrorIsTracedAfterTheLightingSwitch) {
     for (int mode : {ModeCylinder, ModeSurface}) {
@@ -123,7 +249,8 @@ TEST(Scenes, TheTexturedPatchIsAPinkAndWhiteCheckerboardThatOnlyModulateDims) {
     CKorvaView* view = korva.View();
     view->m_bShade = true;
     view->m_bTexture = true;
-    const auto bright = Sample(Show(korva, ModePatch), -0.28, 0.28);
+    const QImage image = Show(korva, ModePatch);
+    const auto bright = Sample(image, -0.28, 0.28);
     int pink = 0, white = 0;
     for (QRgb pixel : bright) {
         pink += NearColor(pixel, 249, 155, 204);
@@ -132,6 +259,14 @@ TEST(Scenes, TheTexturedPatchIsAPinkAndWhiteCheckerboardThatOnlyModulateDims) {
     EXPECT_EQ(pink + white, static_cast<int>(bright.size())) << "nothing but the two colours";
     EXPECT_GT(pink, static_cast<int>(bright.size()) / 3);
     EXPECT_GT(white, static_cast<int>(bright.size()) / 3);
+    // The image spreads once over the patch, s along x: eight squares across a row, pink
+    // where s and t are 0.
+    EXPECT_TRUE(NearColor(At(image, -0.29, 0.29), 249, 155, 204));
+    int changes = 0;
+    for (double x = -0.29; x < 0.29; x += 0.002)
+        changes += NearColor(At(image, x, 0.25), 255, 255, 255) !=
+                   NearColor(At(image, x + 0.002, 0.25), 255, 255, 255);
+    EXPECT_EQ(changes, 7);
 
     // Under a dim light: 0.2 of the light model's ambient plus 0.3 diffuse lights the white
     // material at half.

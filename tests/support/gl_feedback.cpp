@@ -8,20 +8,25 @@
 
 namespace {
 
-constexpr int kVertexFloats = 7;  // GL_3D_COLOR in RGBA mode
+// In RGBA mode: position and colour, then the texture coordinates if asked for.
+int VertexFloats(GLenum type) { return type == GL_3D_COLOR_TEXTURE ? 11 : 7; }
 
-FeedbackVertex ReadVertex(const float* data) {
-    FeedbackVertex vertex{data[0], data[1], data[2], {data[3], data[4], data[5], data[6]}};
+FeedbackVertex ReadVertex(const float* data, bool withTexture) {
+    FeedbackVertex vertex{data[0], data[1], data[2], {data[3], data[4], data[5], data[6]}, {0, 0, 0, 0}};
+    if (withTexture)
+        for (int k = 0; k < 4; ++k) vertex.texture[k] = data[7 + k];
     return vertex;
 }
 
-std::vector<FeedbackPrimitive> Parse(const std::vector<float>& buffer, int count) {
+std::vector<FeedbackPrimitive> Parse(const std::vector<float>& buffer, int count, GLenum type) {
+    const int vertexFloats = VertexFloats(type);
     std::vector<FeedbackPrimitive> primitives;
     int i = 0;
     auto take = [&](FeedbackPrimitive& primitive, int vertices) {
-        if (i + vertices * kVertexFloats > count) throw std::runtime_error("truncated feedback");
-        for (int v = 0; v < vertices; ++v, i += kVertexFloats)
-            primitive.vertices.push_back(ReadVertex(&buffer[static_cast<std::size_t>(i)]));
+        if (i + vertices * vertexFloats > count) throw std::runtime_error("truncated feedback");
+        for (int v = 0; v < vertices; ++v, i += vertexFloats)
+            primitive.vertices.push_back(
+                ReadVertex(&buffer[static_cast<std::size_t>(i)], type == GL_3D_COLOR_TEXTURE));
     };
     while (i < count) {
         FeedbackPrimitive primitive{static_cast<GLenum>(buffer[static_cast<std::size_t>(i++)]), {}};
@@ -56,17 +61,18 @@ bool SamePosition(const FeedbackVertex& a, const FeedbackVertex& b) {
 
 }  // namespace
 
-std::vector<FeedbackPrimitive> RecordFeedback(const KorvaSession& korva, const std::function<void()>& draw) {
+std::vector<FeedbackPrimitive> RecordFeedback(const KorvaSession& korva, const std::function<void()>& draw,
+                                              GLenum type) {
     std::vector<float> buffer(1 << 20);
     korva.WithContext([&] {
-        glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+        glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), type, buffer.data());
         glRenderMode(GL_FEEDBACK);
     });
     draw();
     int count = 0;
     korva.WithContext([&] { count = glRenderMode(GL_RENDER); });
     if (count < 0) throw std::runtime_error("feedback buffer overflow");
-    return Parse(buffer, count);
+    return Parse(buffer, count, type);
 }
 
 std::vector<std::vector<FeedbackVertex>> LineStrips(const std::vector<FeedbackPrimitive>& primitives) {
@@ -94,5 +100,5 @@ FeedbackVertex Project(const KorvaSession& korva, double x, double y, double z) 
     });
     gluProject(x, y, z, modelview, projection, viewport, &window[0], &window[1], &window[2]);
     return FeedbackVertex{static_cast<float>(window[0]), static_cast<float>(window[1]),
-                          static_cast<float>(window[2]), {0, 0, 0, 0}};
+                          static_cast<float>(window[2]), {0, 0, 0, 0}, {0, 0, 0, 0}};
 }

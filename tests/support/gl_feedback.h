@@ -11,6 +11,7 @@ class KorvaSession;
 struct FeedbackVertex {
     float x, y, z;  // window coordinates, z as depth from 0 to 1
     float rgba[4];
+    float texture[4];  // s, t, r, q: recorded only with GL_3D_COLOR_TEXTURE
 };
 
 struct FeedbackPrimitive {
@@ -22,8 +23,10 @@ struct FeedbackPrimitive {
 };
 
 // Turns feedback on in the view's context, runs draw (which makes the context current
-// itself, by painting or through WithContext), and returns what it drew.
-std::vector<FeedbackPrimitive> RecordFeedback(const KorvaSession& korva, const std::function<void()>& draw);
+// itself, by painting or through WithContext), and returns what it drew. type is
+// GL_3D_COLOR or GL_3D_COLOR_TEXTURE.
+std::vector<FeedbackPrimitive> RecordFeedback(const KorvaSession& korva, const std::function<void()>& draw,
+                                              GLenum type = GL_3D_COLOR);
 
 // Line strips rebuilt from their segments: a strip ends where the next segment does
 // not start at the last vertex or restarts its stipple.
