@@ -8,8 +8,9 @@
 
 namespace fw {
 
-// The calling thread's LC_NUMERIC is C while the object lives; the rest of the locale and
-// other threads are left alone. Should the C locale not be had, nothing changes.
+// The calling thread uses the C locale while the object lives (glibc hands out its built-in
+// C locale here, with nothing to allocate); other threads are left alone. Should the C
+// locale not be had, nothing changes.
 class CNumericLocale {
 public:
     CNumericLocale() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t{})) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,19 +31,27 @@ bool OnlyXWillDo() {
 }
 
 // A DISPLAY left behind by a closed ssh -X session or a stopped X server names nobody.
-bool XServerAnswers(const char* display) {
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
+// The connection stays open until Qt has its own: were it the server's only client, its
+// closing would reset the server (Xvfb does), and Qt's connection would wait for that.
+class XServerProbe {
+public:
+    explicit XServerProbe(const char* display) : m_connection(xcb_connect(display, nullptr)) {}
+    ~XServerProbe() { xcb_disconnect(m_connection); }
+    XServerProbe(const XServerProbe&) = delete;
+    XServerProbe& operator=(const XServerProbe&) = delete;
+
+    bool Answers() const { return xcb_connection_has_error(m_connection) == 0; }
+
+private:
+    xcb_connection_t* m_connection;
+};
 
 // Why no window can be shown, or nothing when Qt may go ahead.
-std::string DisplayProblem() {
+std::string DisplayProblem(std::optional<XServerProbe>& xServer) {
     if (!OnlyXWillDo()) return {};
     const char* display = Env("DISPLAY");
     if (!display) return "no display to show the window on (DISPLAY is not set)";
-    if (!XServerAnswers(display)) return std::string("cannot open display ") + display;
+    if (!xServer.emplace(display).Answers()) return std::string("cannot open display ") + display;
     return {};
 }
 
@@ -50,7 +59,8 @@ std::string DisplayProblem() {
 
 int AfxWinMain(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : "program";
-    if (const std::string problem = DisplayProblem(); !problem.empty()) {
+    std::optional<XServerProbe> xServer;
+    if (const std::string problem = DisplayProblem(xServer); !problem.empty()) {
         std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
         return 1;
     }
@@ -60,6 +70,7 @@ int AfxWinMain(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication application(qtArgc, qtArgv);
+    xServer.reset();
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     // The program's real path: argv[0] has no folder when the program was found on PATH,
