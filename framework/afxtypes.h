@@ -41,6 +41,8 @@ struct CRect {
     CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+    // The right and bottom edges lie outside the rectangle.
+    bool PtInRect(CPoint point) const { return point.x >= left && point.x < right && point.y >= top && point.y < bottom; }
 };
 
 class CWnd;

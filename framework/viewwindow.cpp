@@ -38,7 +38,7 @@ bool ViewWindow::Hears(CPoint point) const {
     if (GetCapture() == m_view) return true;
     CRect client;
     m_view->GetClientRect(&client);
-    return point.x >= client.left && point.x < client.right && point.y >= client.top && point.y < client.bottom;
+    return client.PtInRect(point);
 }
 
 void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
