@@ -1,110 +1,93 @@
 // Help: the program's help page, opened in the desktop's viewer without any shell.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
-#include <algorithm>
-#include <cerrno>
-#include <string>
-#include <vector>
 
 #include "framework/app.h"
 #include "framework/idle.h"
 #include "framework/msgbox.h"
-
-extern char** environ;
+#include "framework/testing.h"
 
 namespace {
 
 constexpr const char* kFailed = "Failed to launch help.";
-// A viewer that cannot open the page gives up within a moment; one that opened it may stay
-// for hours, and is then watched ever more lazily.
-constexpr int kFirstPollMs = 100;
-constexpr int kLaziestPollMs = 1000;
+// A viewer that cannot open the page gives up within a moment; one still running after this
+// long has opened it.
+constexpr int kLaunchWindowMs = 5000;
 
-class WaitCursor {
+int LaunchWindowMs() {
+    const int shortened = fw::testing::HelpLaunchWindowOverride();
+    return shortened > 0 ? shortened : kLaunchWindowMs;
+}
+
+// The viewer's process. A launch is pending from the start until the viewer has run for the
+// launch window or has ended; only then is its outcome known.
+class ViewerProcess : public QProcess {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    explicit ViewerProcess(QObject* parent) : QProcess(parent) {}
+    // A viewer still running when the program ends is a program the user started: Qt would
+    // kill it with its process object, so the object lets it go first.
+    ~ViewerProcess() override { setProcessState(NotRunning); }
+    ViewerProcess(const ViewerProcess&) = delete;
+    ViewerProcess& operator=(const ViewerProcess&) = delete;
+
+    bool waitCursor = false;
 };
 
-// Viewers started and not yet reaped. xdg-open often starts fine and fails at once (no
-// method to open the page with): only its exit status tells the user's page never came.
-std::vector<pid_t>& Pending() {
-    static std::vector<pid_t> pids;
-    return pids;
+QPointer<ViewerProcess>& Pending() {
+    static QPointer<ViewerProcess> viewer;
+    return viewer;
 }
 
-void PollViewers();
-
-// Our own poll: Qt reaps only the children it started itself.
-QTimer& Poller() {
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, PollViewers);
-    }
-    return *timer;
+void EndWaitCursor(ViewerProcess* viewer) {
+    if (!viewer->waitCursor) return;
+    viewer->waitCursor = false;
+    QApplication::restoreOverrideCursor();
 }
 
-void PollViewers() {
-    int failures = 0;
-    std::erase_if(Pending(), [&failures](pid_t pid) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == 0 || (done < 0 && errno == EINTR)) return false;
-        // done < 0: nobody is left to wait for, and nothing is known of how it ended.
-        if (done == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) ++failures;
-        return true;
+// The launch's outcome is known: nothing more of this viewer is reported.
+void Settle(ViewerProcess* viewer, bool failed) {
+    EndWaitCursor(viewer);
+    if (Pending() != viewer) return;
+    Pending() = nullptr;
+    if (failed) AfxMessageBox(kFailed);
+}
+
+// xdg-open often starts fine and fails at once (no method to open the page with): only its
+// exit status tells the user's page never came. One that runs on has opened the page, and
+// a browser the user closes much later is no failed launch.
+void Launch(const QString& page) {
+    auto* viewer = new ViewerProcess(qApp);
+    viewer->setProgram(QStringLiteral("xdg-open"));
+    viewer->setArguments({page});  // absolute, so never taken for an option
+    viewer->setStandardInputFile(QProcess::nullDevice());
+    viewer->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    // Its complaints are ours to report, in a box, not on our stderr.
+    viewer->setStandardErrorFile(QProcess::nullDevice());
+    // In a session of its own, the terminal's signals to us do not reach it.
+    viewer->setChildProcessModifier([] { setsid(); });
+    QObject::connect(viewer, &QProcess::started, viewer, [viewer] {
+        EndWaitCursor(viewer);
+        QTimer::singleShot(LaunchWindowMs(), viewer, [viewer] { Settle(viewer, false); });
     });
-    QTimer& poller = Poller();
-    if (Pending().empty())
-        poller.stop();
-    else
-        poller.setInterval(std::min(poller.interval() * 2, kLaziestPollMs));
-    // Each box runs its own event loop, which may poll again: the list is settled by now.
-    for (; failures > 0; --failures) AfxMessageBox(kFailed);
-}
-
-void Watch(pid_t viewer) {
-    Pending().push_back(viewer);
-    Poller().start(kFirstPollMs);
-}
-
-// The viewer's process, or 0 when it could not be started. The path travels as one argument:
-// no shell ever parses it. It is absolute, so the viewer never takes it for an option.
-pid_t SpawnViewer(std::string helpFile) {
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), helpFile.data(), nullptr};
-    // The viewer's complaints are ours to report, in a box, not on our stderr; in a session of
-    // its own it outlives us, as a program the user started.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t detached;
-    posix_spawnattr_init(&detached);
-    posix_spawnattr_setflags(&detached, POSIX_SPAWN_SETSID);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, program.c_str(), &quiet, &detached, argv, environ);
-    posix_spawnattr_destroy(&detached);
-    posix_spawn_file_actions_destroy(&quiet);
-    return error == 0 ? pid : 0;
-}
-
-bool LaunchViewer(const char* helpFile) {
-    if (!QFileInfo(QFile::decodeName(helpFile)).isFile()) return false;
-    const pid_t viewer = SpawnViewer(helpFile);
-    if (viewer == 0) return false;
-    Watch(viewer);
-    return true;
+    QObject::connect(viewer, &QProcess::errorOccurred, viewer, [viewer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // the other errors end in finished
+        Settle(viewer, true);
+        viewer->deleteLater();
+    });
+    QObject::connect(viewer, &QProcess::finished, viewer, [viewer](int exitCode, QProcess::ExitStatus status) {
+        Settle(viewer, status != QProcess::NormalExit || exitCode != 0);
+        viewer->deleteLater();
+    });
+    Pending() = viewer;
+    viewer->waitCursor = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    viewer->start();
 }
 
 }  // namespace
@@ -112,10 +95,11 @@ bool LaunchViewer(const char* helpFile) {
 // The page is the whole help: every command and every piece of data shows its contents.
 void CWinApp::WinHelp(DWORD_PTR, UINT) {
     fw::RequestIdle();
-    bool launched = false;
-    {
-        WaitCursor wait;
-        launched = LaunchViewer(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+    if (Pending()) return;  // the viewer on its way shows the same page
+    const QString page = QFile::decodeName(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+    if (!QFileInfo(page).isFile()) {
+        AfxMessageBox(kFailed);
+        return;
     }
-    if (!launched) AfxMessageBox(kFailed);
+    Launch(page);
 }

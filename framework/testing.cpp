@@ -51,6 +51,11 @@ int& LiveContextCount() {
     return count;
 }
 
+int& HelpLaunchWindowOverride() {
+    static int milliseconds = 0;
+    return milliseconds;
+}
+
 int& PaintCount() {
     static int count = 0;
     return count;

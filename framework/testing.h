@@ -46,4 +46,8 @@ int& LiveContextCount();
 // Paints of any view since start.
 int& PaintCount();
 
+// How long help watches a started viewer, in milliseconds, for tests that cannot wait the
+// real time; 0 keeps the real one.
+int& HelpLaunchWindowOverride();
+
 }  // namespace fw::testing

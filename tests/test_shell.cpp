@@ -302,7 +302,7 @@ public:
         if (installed) {
             QFile script(m_dir.filePath("xdg-open"));
             script.open(QIODevice::WriteOnly);
-            script.write("#!/bin/sh\necho $$ > \"$0.pid\"\n"
+            script.write("#!/bin/sh\necho $$ > \"$0.pid\"\necho launch >> \"$0.launches\"\n"
                          "printf '%s\\n' \"$@\" > \"$0.args.part\" && mv \"$0.args.part\" \"$0.args\"\n");
             script.write((ending + '\n').c_str());
             script.close();
@@ -330,6 +330,12 @@ public:
         if (!pidFile.open(QIODevice::ReadOnly)) return false;
         const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
         return pid > 0 && QTest::qWaitFor([pid] { return kill(pid, 0) != 0 && errno == ESRCH; }, 5000);
+    }
+
+    // How many times it was started.
+    int Launches() const {
+        QFile launches(m_dir.filePath("xdg-open.launches"));
+        return launches.open(QIODevice::ReadOnly) ? int(launches.readAll().count('\n')) : 0;
     }
 
 private:
@@ -391,12 +397,12 @@ TEST_F(Shell, HelpThatCannotOpenItsPageSaysSoOnceAndTheProgramGoesOn) {
         FakeViewer viewer(c.viewer, c.ending);
         ProgramFolder program("bin", c.page);
         korva.Frame()->OnCommand(ID_HELP);
-        const bool started = c.page && c.viewer;
-        if (started) {
-            EXPECT_TRUE(QTest::qWaitFor([] { return !fw::testing::MessageBoxes().empty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !fw::testing::MessageBoxes().empty(); }, 5000));
+        if (c.page && c.viewer) {
             EXPECT_TRUE(viewer.WaitUntilReaped());
         }
-        ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u) << (started ? "once" : "at once");
+        korva.Settle();
+        ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u) << "once";
         EXPECT_EQ(fw::testing::MessageBoxes()[0].text, "Failed to launch help.");
         EXPECT_EQ(fw::testing::MessageBoxes()[0].caption, "Korva");
     }
@@ -405,4 +411,36 @@ TEST_F(Shell, HelpThatCannotOpenItsPageSaysSoOnceAndTheProgramGoesOn) {
     EXPECT_EQ(Observe(korva), before);
     korva.ToolBarAction(ID_SHOW_CYLINDER)->trigger();
     EXPECT_EQ(korva.View()->m_nMode, ModeCylinder) << "commands still work";
+}
+
+// A viewer that has run for the launch window has opened the page: how it ends later is the
+// user's business. Until then the launch is pending, and Help waits for it.
+TEST_F(Shell, HelpWatchesTheViewerOnlyUntilItHasLaunched) {
+    fw::testing::SetMessageBoxAutoAnswer(true);
+    struct Case {
+        const char* name;
+        int windowMs;
+        const char* ending;
+        bool failure;
+    };
+    for (const Case c : {Case{"fails within the window", 3000, "sleep 0.3; exit 1", true},
+                         Case{"fails long after", 200, "sleep 1.5; exit 1", false},
+                         Case{"killed long after", 200, "sleep 1.5; kill -KILL $$", false}}) {
+        SCOPED_TRACE(c.name);
+        fw::testing::MessageBoxes().clear();
+        fw::testing::HelpLaunchWindowOverride() = c.windowMs;
+        FakeViewer viewer(true, c.ending);
+        ProgramFolder program("bin", true);
+        korva.Frame()->OnCommand(ID_HELP);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "until the viewer has started";
+        korva.Frame()->OnCommand(ID_HELP);  // while the first is pending
+        EXPECT_FALSE(viewer.WaitForArguments().isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the viewer has started";
+        EXPECT_TRUE(viewer.WaitUntilReaped());
+        korva.Settle();
+        EXPECT_EQ(viewer.Launches(), 1) << "Help while a launch is pending starts nothing";
+        EXPECT_EQ(fw::testing::MessageBoxes().size(), c.failure ? 1u : 0u);
+    }
+    fw::testing::HelpLaunchWindowOverride() = 0;
 }
