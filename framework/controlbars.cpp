@@ -9,7 +9,9 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
+#include "framework/accessiblebutton.h"
 #include "framework/actioncmdui.h"
 #include "framework/frame.h"
 #include "framework/native.h"
@@ -51,6 +53,31 @@ private:
     int m_index;
 };
 
+// A command's string is its prompt, a line feed and its tooltip.
+struct ButtonTexts {
+    QString prompt;
+    QString tip;
+    QString spokenName;
+};
+
+ButtonTexts TextsOf(UINT id, const ToolBarResource& resource) {
+    ButtonTexts texts;
+    const char* text = nullptr;
+    if (AfxLoadString(id, text)) {
+        const QString whole = QString::fromUtf8(text);
+        const qsizetype newline = whole.indexOf(u'\n');
+        texts.prompt = whole.left(newline);
+        if (newline >= 0) texts.tip = whole.mid(newline + 1);
+    }
+    texts.spokenName = texts.tip.trimmed();
+    if (texts.spokenName.isEmpty()) {
+        const auto named = std::find_if(resource.untippedNames.begin(), resource.untippedNames.end(),
+                                        [id](const StringResource& name) { return name.nID == id; });
+        if (named != resource.untippedNames.end()) texts.spokenName = QString::fromUtf8(named->text);
+    }
+    return texts;
+}
+
 QLabel* PaneLabel(const fw::WndNative& native, int index) {
     auto* bar = qobject_cast<QStatusBar*>(native.AsWidget());
     return bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(index)) : nullptr;
@@ -85,6 +112,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
     auto* toolbar = new QToolBar(window);
     toolbar->setObjectName(QStringLiteral("toolbar"));
+    fw::ReadButtonsAsCommands(toolbar);
     toolbar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
     toolbar->setFloatable(false);
     toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
@@ -114,17 +142,16 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
         // An empty text leaves a button without a string without any tooltip.
         auto* action = toolbar->addAction(QIcon(image), QString());
         action->setData(id);
-        const char* text = nullptr;
-        if (tips && AfxLoadString(id, text)) {
-            std::string_view s(text);
-            auto newline = s.find('\n');
-            if (newline != std::string_view::npos)
-                action->setToolTip(QString::fromUtf8(s.substr(newline + 1).data(), static_cast<int>(s.size() - newline - 1)));
-        }
+        const ButtonTexts texts = TextsOf(id, *resource);
+        if (tips) action->setToolTip(texts.tip);
+        // Read by screen readers only: the tooltip's words and the prompt, on the button.
+        QWidget* button = toolbar->widgetForAction(action);
+        button->setAccessibleName(texts.spokenName);
+        button->setAccessibleDescription(texts.prompt);
         QObject::connect(action, &QAction::triggered, toolbar, [frame, id] { frame->OnCommand(id); });
         if (flyByLeave) {
             QObject::connect(action, &QAction::hovered, toolbar, [frame, id] { frame->SetMessageText(id); });
-            toolbar->widgetForAction(action)->installEventFilter(flyByLeave);
+            button->installEventFilter(flyByLeave);
         }
         m_buttons.push_back(id);
     }

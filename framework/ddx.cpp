@@ -5,13 +5,11 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "framework/ddxnumbers.h"
 #include "framework/dialog.h"
 #include "framework/msgbox.h"
 #include "framework/native.h"
-#include "framework/resources.h"
 #include "framework/trace.h"
 
 namespace {
@@ -29,21 +27,13 @@ std::string FormatPrompt(const char* prompt, UINT first, UINT second) {
     return text;
 }
 
-// The radio buttons of the group that starts at nIDFirst, in template order: up to the
-// next control that starts a group.
-std::vector<QAbstractButton*> RadioGroup(const CDialog& dialog, int nIDFirst) {
-    std::vector<QAbstractButton*> buttons;
-    const DialogTemplateResource* dialogTemplate = fw::FindDialog(dialog.GetTemplateID());
-    if (!dialogTemplate) return buttons;
-    bool inGroup = false;
-    for (const DialogControlResource& control : dialogTemplate->controls) {
-        if (inGroup && (control.style & WS_GROUP)) break;
-        inGroup = inGroup || control.nID == nIDFirst;
-        if (!inGroup || control.kind != DialogControlKind::AutoRadioButton) continue;
-        if (CWnd* item = dialog.GetDlgItem(control.nID))
-            if (auto* button = qobject_cast<QAbstractButton*>(item->Native().AsWidget())) buttons.push_back(button);
-    }
-    return buttons;
+// The buttons of the group that starts at nIDFirst, in template order, as the dialog
+// grouped them when it built its controls.
+QList<QAbstractButton*> RadioGroup(CWnd* first) {
+    auto* button = qobject_cast<QAbstractButton*>(first->Native().AsWidget());
+    if (!button) return {};
+    if (QButtonGroup* group = button->group()) return group->buttons();
+    return {button};
 }
 
 void SetChecked(QAbstractButton* button, bool checked) {
@@ -103,10 +93,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
-    pDX->PrepareCtrl(nIDC);
-    const std::vector<QAbstractButton*> buttons = RadioGroup(*pDX->m_pDlgWnd, nIDC);
+    const QList<QAbstractButton*> buttons = RadioGroup(pDX->PrepareCtrl(nIDC));
     if (!pDX->m_bSaveAndValidate) {
-        for (std::size_t i = 0; i < buttons.size(); ++i) SetChecked(buttons[i], static_cast<int>(i) == value);
+        for (qsizetype i = 0; i < buttons.size(); ++i) SetChecked(buttons[i], i == value);
         return;
     }
     const auto checked = std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });

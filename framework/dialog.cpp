@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <span>
+#include <vector>
 #include <cstdlib>
 
 #include "framework/app.h"
@@ -117,9 +119,10 @@ QWidget* MakeControl(const DialogControlResource& control, CDialog* dialog, QWid
         return label;
     }
     case DialogControlKind::AutoRadioButton: {
+        // The button group keeps the buttons exclusive within their group only, not across
+        // the whole dialog; they stay auto-exclusive, which is what makes them radio buttons
+        // to a screen reader.
         auto* radio = new QRadioButton(text, parent);
-        // Buttons are exclusive within their group only, not across the whole dialog.
-        radio->setAutoExclusive(false);
         if (!radioGroup) radioGroup = new QButtonGroup(parent);
         radioGroup->addButton(radio);
         return radio;
@@ -138,6 +141,35 @@ QSize ItemSize(const DialogControlResource& control, QWidget* item, const Dialog
     // grows to show its whole text rather than cut it off.
     size.setWidth(std::max(size.width(), label->sizeHint().width()));
     return size;
+}
+
+bool OverlapsVertically(const DialogControlResource& a, const DialogControlResource& b) {
+    return a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+// The label a reader takes for an edit box's name: the nearest one in front of it, on the
+// same line.
+const DialogControlResource* LabelInFrontOf(const DialogControlResource& edit,
+                                            std::span<const DialogControlResource> controls) {
+    const DialogControlResource* nearest = nullptr;
+    for (const DialogControlResource& control : controls) {
+        if (control.kind != DialogControlKind::LText || control.x + control.cx > edit.x) continue;
+        if (!OverlapsVertically(control, edit)) continue;
+        if (!nearest || control.x > nearest->x) nearest = &control;
+    }
+    return nearest;
+}
+
+// A label's buddy is what screen readers read its text for; these labels carry no
+// mnemonics, so a buddy changes nothing on the screen. items[i] is controls[i]'s widget.
+void NameEditBoxes(std::span<const DialogControlResource> controls, const std::vector<QWidget*>& items) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != DialogControlKind::EditText) continue;
+        const DialogControlResource* label = LabelInFrontOf(controls[i], controls);
+        if (!label) continue;
+        if (auto* labelWidget = qobject_cast<QLabel*>(items[static_cast<std::size_t>(label - controls.data())]))
+            labelWidget->setBuddy(items[i]);
+    }
 }
 
 Qt::FocusPolicy FocusPolicyFor(const DialogControlResource& control) {
@@ -191,8 +223,10 @@ void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate) {
     QWidget* widget = Native().AsWidget();
     const DialogUnits units(widget->font());
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QWidget*> widgets;
     for (const DialogControlResource& control : dialogTemplate.controls) {
         QWidget* item = MakeControl(control, this, widget, radioGroup);
+        widgets.push_back(item);
         item->move(units.X(control.x), units.Y(control.y));
         // An icon control takes the size of its icon, whatever the template says.
         item->resize(ItemSize(control, item, units));
@@ -204,6 +238,7 @@ void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate) {
         Native().children.emplace(control.nID, wnd.get());
         m_items.push_back(std::move(wnd));
     }
+    NameEditBoxes(dialogTemplate.controls, widgets);
 }
 
 void CDialog::FocusFirstTabStop(const DialogTemplateResource& dialogTemplate) {

@@ -21,17 +21,20 @@ struct MenuResource {
     std::span<const MenuPopupResource> popups;
 };
 
+struct StringResource {
+    UINT nID;
+    const char* text;
+};
+
 struct ToolBarResource {
     UINT nID;
     int nButtonWidth;
     int nButtonHeight;
     std::span<const UINT> buttons;  // command ids, left to right; images in the same order
     const char* const* bitmapXpm;   // all images side by side
-};
-
-struct StringResource {
-    UINT nID;
-    const char* text;
+    // What a screen reader calls a button whose command has no string, and so no tooltip
+    // to take its name from.
+    std::span<const StringResource> untippedNames = {};
 };
 
 // Accelerator flags and virtual keys.

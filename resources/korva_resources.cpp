@@ -19,7 +19,9 @@ const UINT kToolBarButtons[] = {
     ID_PLANE_PATCH, ID_ROTATE, ID_ENLARGE, ID_SHRINK, ID_CONFIGURATION,
     ID_SHADE, ID_RESTORE, ID_DRAG_CONTROL_POINTS, ID_SHOW_CONTROL_POINTS, ID_TEXTURE,
 };
-const ToolBarResource kToolBars[] = {{IDR_MAINFRAME, 18, 18, kToolBarButtons, toolbar_xpm}};
+// The arrow has no tooltip by design; a screen reader still says what it does.
+const StringResource kUntippedButtonNames[] = {{ID_ARROW, "arrow: show nothing"}};
+const ToolBarResource kToolBars[] = {{IDR_MAINFRAME, 18, 18, kToolBarButtons, toolbar_xpm, kUntippedButtonNames}};
 
 const IconResource kIcons[] = {{IDR_MAINFRAME, korva_xpm}};
 

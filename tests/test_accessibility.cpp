@@ -1,0 +1,252 @@
+// What a screen reader reads of the running program: its accessibility tree, walked in
+// process through the same interfaces that Qt serves to AT-SPI, and used as a screen-reader
+// user would, by the actions the tree offers.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCursor>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "dialogs/configdlg.h"
+#include "resources/resource.h"
+#include "support/dialog_driver.h"
+#include "support/korva_session.h"
+#include "view/korvaview.h"
+
+namespace {
+
+struct Node {
+    QAccessibleInterface* node;
+    QAccessible::Role role;
+    QString name;
+};
+
+void Walk(QAccessibleInterface* node, std::vector<Node>& into) {
+    if (!node) return;
+    into.push_back({node, node->role(), node->text(QAccessible::Name)});
+    for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), into);
+}
+
+// Every node under the window, as a reader walks down from it.
+std::vector<Node> Tree(QWidget* window) {
+    std::vector<Node> nodes;
+    Walk(QAccessible::queryAccessibleInterface(window), nodes);
+    return nodes;
+}
+
+// The one node of the tree that stands for object.
+QAccessibleInterface* NodeOf(const std::vector<Node>& tree, const QObject* object) {
+    for (const Node& n : tree)
+        if (n.node->object() == object) return n.node;
+    return nullptr;
+}
+
+std::vector<QString> NamesWithRole(const std::vector<Node>& tree, QAccessible::Role role) {
+    std::vector<QString> names;
+    for (const Node& n : tree)
+        if (n.role == role) names.push_back(n.name);
+    return names;
+}
+
+// What a reader does to a button: the first action it offers (press or toggle).
+void Activate(QAccessibleInterface* node) {
+    QAccessibleActionInterface* actions = node->actionInterface();
+    ASSERT_TRUE(actions && !actions->actionNames().isEmpty()) << node->text(QAccessible::Name).toStdString();
+    actions->doAction(actions->actionNames().first());
+}
+
+constexpr auto kPush = QAccessible::PushButton;
+constexpr auto kToggle = QAccessible::CheckBox;  // a tool button that stays pressed
+
+struct ToolButtonRow {
+    UINT id;
+    QAccessible::Role role;
+    const char* name;
+    const char* description;
+};
+
+// Each name is the tooltip's words; the arrow, which has no tooltip, is named after what it does.
+const ToolButtonRow kToolButtons[] = {
+    {ID_APP_ABOUT, kPush, "About", "Display program information, version number and copyright"},
+    {ID_ARROW, kToggle, "arrow: show nothing", ""},
+    {ID_ADD_POINT, kToggle, "add point", "Add three dimensional point by click"},
+    {ID_SHOW_CYLINDER, kToggle, "show a surface", "Show a cylinder like surface"},
+    {ID_SHOW_SURFACE, kToggle, "draw a surface", "Show a bezier surface"},
+    {ID_PLANE_PATCH, kToggle, "draw a bezier surface", "Draw a wireframe plane bezier surface"},
+    {ID_ROTATE, kToggle, "rotate", "Enable rotate by drag mouse in client area"},
+    {ID_ENLARGE, kPush, "enlarge", "Enlarge"},
+    {ID_SHRINK, kPush, "shink", "Shrink"},
+    {ID_CONFIGURATION, kPush, "configuration", "Change configuration (surface color,illumination)"},
+    {ID_SHADE, kToggle, "shade", "Shade"},
+    {ID_RESTORE, kPush, "restore", "Restore original orientation"},
+    {ID_DRAG_CONTROL_POINTS, kToggle, "Enable drag control points", "Enable drag control points"},
+    {ID_SHOW_CONTROL_POINTS, kToggle, "show control points", "Show control points of bezier surface"},
+    {ID_TEXTURE, kToggle, "texture mapping", "Apply texture mapping"},
+};
+
+struct ModeButton {
+    UINT id;
+    int mode;
+};
+const ModeButton kModeButtons[] = {{ID_ADD_POINT, ModeAddPoints}, {ID_SHOW_CYLINDER, ModeCylinder},
+                                   {ID_SHOW_SURFACE, ModeSurface}, {ID_PLANE_PATCH, ModePatch},
+                                   {ID_ARROW, ModeIdle}};
+
+class Accessibility : public ::testing::Test {
+protected:
+    QAccessibleInterface* ButtonNode(UINT id) const {
+        return NodeOf(Tree(korva.Window()), korva.ToolBar()->widgetForAction(korva.ToolBarAction(id)));
+    }
+    bool ReadsChecked(UINT id) const { return ButtonNode(id)->state().checked; }
+
+    KorvaSession korva;
+};
+
+}  // namespace
+
+TEST_F(Accessibility, EveryToolbarButtonHasTheRoleNameAndPromptOfItsCommand) {
+    const std::vector<Node> tree = Tree(korva.Window());
+    for (const ToolButtonRow& row : kToolButtons) {
+        SCOPED_TRACE(row.name);
+        QAccessibleInterface* node = NodeOf(tree, korva.ToolBar()->widgetForAction(korva.ToolBarAction(row.id)));
+        ASSERT_NE(node, nullptr) << "reachable from the main window";
+        EXPECT_EQ(node->role(), row.role);
+        EXPECT_EQ(node->text(QAccessible::Name), row.name);
+        EXPECT_EQ(node->text(QAccessible::Description), row.description);
+        EXPECT_EQ(node->state().checkable, row.role == kToggle);
+    }
+    EXPECT_EQ(korva.ToolBarAction(ID_ARROW)->toolTip(), "") << "the arrow still shows no tooltip";
+    EXPECT_EQ(korva.ToolBarAction(ID_ROTATE)->toolTip(), " rotate") << "tooltips still show as stored";
+}
+
+TEST_F(Accessibility, AReaderPicksEveryModeAndHearsWhichIsChecked) {
+    for (const ModeButton& picked : kModeButtons) {
+        SCOPED_TRACE(picked.id);
+        Activate(ButtonNode(picked.id));
+        korva.Settle();
+        EXPECT_EQ(korva.View()->m_nMode, picked.mode);
+        for (const ModeButton& other : kModeButtons) EXPECT_EQ(ReadsChecked(other.id), other.id == picked.id);
+    }
+    Activate(ButtonNode(ID_PLANE_PATCH));
+    korva.Settle();
+    Activate(ButtonNode(ID_SHADE));
+    korva.Settle();
+    EXPECT_TRUE(korva.View()->m_bShade);
+    EXPECT_TRUE(ReadsChecked(ID_SHADE));
+    EXPECT_FALSE(ReadsChecked(ID_TEXTURE));
+}
+
+TEST_F(Accessibility, MenusAndStatusPanesReadAsShown) {
+    Activate(ButtonNode(ID_ADD_POINT));
+    korva.Settle();
+    QCursor::setPos(korva.ViewWindow()->mapToGlobal(QPoint(40, 40)));
+    korva.Settle();
+    ASSERT_EQ(korva.StatusText().rfind("X ", 0), 0u) << "the coordinates under the pointer";
+    const std::vector<Node> tree = Tree(korva.Window());
+    const std::vector<QString> menus = NamesWithRole(tree, QAccessible::MenuItem);
+    EXPECT_EQ(menus, (std::vector<QString>{"File", "Exit", "View", "Toolbar", "Status Bar", "Help", "Help",
+                                           "About Korva"}));
+    const std::vector<QString> labels = NamesWithRole(tree, QAccessible::StaticText);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), QString("Ready")), labels.end()) << "the message pane";
+    EXPECT_NE(std::find(labels.begin(), labels.end(), QString::fromStdString(korva.StatusText())), labels.end())
+        << "the status pane";
+}
+
+namespace {
+
+struct ControlRow {
+    int id;  // -1: a control without an id, found by its role and name
+    QAccessible::Role role;
+    const char* name;
+};
+
+// The lighting dialog: each edit box named by the label in front of it, each group box by
+// its caption.
+const ControlRow kConfigControls[] = {
+    {IDOK, kPush, "OK"},
+    {IDCANCEL, kPush, "Cancel"},
+    {-1, QAccessible::Grouping, "Light0 Intensity"},
+    {IDC_MATERIAL_GROUP, QAccessible::Grouping, "Material Color"},
+    {-1, QAccessible::Grouping, "Texture Mode"},
+    {IDC_AMBIENT, QAccessible::EditableText, "Ambient(0-1):"},
+    {IDC_DIFFUSE, QAccessible::EditableText, "Diffuse(0-1):"},
+    {IDC_RED, QAccessible::EditableText, "R(0-1):"},
+    {IDC_GREEN, QAccessible::EditableText, "G(0-1):"},
+    {IDC_BLUE, QAccessible::EditableText, "B(0-1):"},
+    {IDC_RED_LABEL, QAccessible::StaticText, "R(0-1):"},
+    {-1, QAccessible::StaticText, "Ambient(0-1):"},
+    {IDC_REPLACE, QAccessible::RadioButton, "Replace"},
+    {IDC_MODULATE, QAccessible::RadioButton, "Modulate"},
+};
+
+void ExpectControls(const std::vector<Node>& tree, CWnd* dialog, std::span<const ControlRow> rows) {
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.id != -1) {
+            QAccessibleInterface* node = NodeOf(tree, DialogItemWidget(dialog, row.id));
+            ASSERT_NE(node, nullptr) << "reachable from the dialog";
+            EXPECT_EQ(node->role(), row.role);
+            EXPECT_EQ(node->text(QAccessible::Name), row.name);
+        } else {
+            const std::vector<QString> names = NamesWithRole(tree, row.role);
+            EXPECT_NE(std::find(names.begin(), names.end(), QString(row.name)), names.end());
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(Accessibility, AReaderFillsInTheLightingDialogByItsNamedControls) {
+    Activate(ButtonNode(ID_PLANE_PATCH));
+    korva.Settle();
+    CConfigDlg* dialog = korva.View()->m_pConfigDlg;
+    RunModal(
+        [&] {
+            Activate(ButtonNode(ID_CONFIGURATION));
+            return 0;
+        },
+        [&](QDialog& window) {
+            const std::vector<Node> tree = Tree(&window);
+            ExpectControls(tree, dialog, kConfigControls);
+            QAccessibleInterface* replace = NodeOf(tree, DialogItemWidget(dialog, IDC_REPLACE));
+            QAccessibleInterface* modulate = NodeOf(tree, DialogItemWidget(dialog, IDC_MODULATE));
+            ASSERT_TRUE(replace && modulate);
+            EXPECT_TRUE(modulate->state().checked);
+            EXPECT_FALSE(replace->state().checked);
+            Activate(replace);
+            EXPECT_TRUE(replace->state().checked);
+            EXPECT_FALSE(modulate->state().checked) << "one of the two";
+
+            QAccessibleInterface* ambient = NodeOf(tree, DialogItemWidget(dialog, IDC_AMBIENT));
+            ASSERT_TRUE(ambient && ambient->editableTextInterface() && ambient->textInterface());
+            ambient->editableTextInterface()->replaceText(0, ambient->textInterface()->characterCount(), "0.5");
+            Activate(NodeOf(tree, DialogItemWidget(dialog, IDOK)));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000)) << "a press is animated";
+        });
+    korva.Settle();
+    EXPECT_EQ(korva.View()->m_fAmbient, 0.5f);
+    EXPECT_EQ(korva.View()->m_nTexMode, 0);
+}
+
+TEST_F(Accessibility, TheAboutBoxReadsItsTexts) {
+    RunModal(
+        [&] {
+            Activate(ButtonNode(ID_APP_ABOUT));
+            return 0;
+        },
+        [&](QDialog& window) {
+            const std::vector<Node> tree = Tree(&window);
+            EXPECT_EQ(tree.front().name, "About fenlow");
+            std::vector<QString> texts = NamesWithRole(tree, QAccessible::StaticText);
+            std::sort(texts.begin(), texts.end());
+            EXPECT_EQ(texts, (std::vector<QString>{"Korva Version 0.1", "Surface rendering with OpenGL"}));
+            EXPECT_EQ(NamesWithRole(tree, kPush), std::vector<QString>{"OK"});
+            Activate(NodeOf(tree, window.findChild<QPushButton*>()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+        });
+}
