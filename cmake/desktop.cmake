@@ -1,6 +1,8 @@
-# The help page goes beside the program, where Help, Help looks for it (the program's own
-# path with ".html"), together with its pictures; the desktop entry and the icon go where a
-# Linux desktop finds them.
+# The file-system layout that Linux packagers expect: only the program in bin/, its help
+# page with the page's pictures under share/doc/korva/ (where the installed program looks,
+# from its own folder), the desktop entry, the icon in the hicolor theme and the AppStream
+# metainfo. In the build tree the help page is copied beside the program, where the
+# program looks first.
 include(GNUInstallDirs)
 
 file(GLOB korva_screenshots CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/mode-*.png)
@@ -15,8 +17,16 @@ add_custom_target(korva_help ALL
   COMMENT "Copying the help page beside the program"
   VERBATIM)
 
+# The program derives this folder from its own path: keep the two in step.
+set(korva_help_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/korva)
 install(TARGETS korva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${korva_help_files} DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY docs/buttons DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${korva_help_files} DESTINATION ${korva_help_dir})
+install(DIRECTORY docs/buttons DESTINATION ${korva_help_dir})
 install(FILES resources/korva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/io.github.korva.Korva.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The icon is 32-pixel art; the larger sizes are whole multiples of it, each pixel a square.
 install(FILES docs/korva.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+foreach(size 64 128 256)
+  install(FILES docs/icons/korva-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME korva.png)
+endforeach()

@@ -1,6 +1,7 @@
 #include "framework/app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -35,6 +36,19 @@ public:
     }
 };
 
+// The help page is named after the program. A build tree keeps it beside the program; an
+// installed program finds it where packages put documentation, from the program's real
+// folder: <prefix>/bin/korva reads <prefix>/share/doc/korva/korva.html.
+std::string HelpPageOf(const QFileInfo& program) {
+    const QString real = program.canonicalFilePath();
+    const QFileInfo exe(real.isEmpty() ? program.absoluteFilePath() : real);
+    const QString page = exe.completeBaseName() + ".html";
+    const QString beside = exe.absolutePath() + '/' + page;
+    const QString installed =
+        QDir::cleanPath(exe.absolutePath() + "/../share/doc/" + exe.completeBaseName() + '/' + page);
+    return (QFileInfo(beside).isFile() || !QFileInfo(installed).isFile() ? beside : installed).toStdString();
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -68,10 +82,7 @@ void CWinApp::InitNames(const char* argv0) {
         m_appName = AfxLoadString(AFX_IDS_APP_TITLE, title) ? title : m_exeName;
         m_pszAppName = m_appName.c_str();
     }
-    // The help file lies beside the program, named after it.
-    const QString absolute = program.absoluteFilePath();
-    m_helpPath = (program.absolutePath() + '/' + program.completeBaseName() + ".html").toStdString();
-    if (absolute.isEmpty()) m_helpPath.clear();
+    m_helpPath = HelpPageOf(program);
     m_pszHelpFilePath = m_helpPath.c_str();
     m_profilePath = m_exeName + ".ini";
     m_pszProfileName = m_profilePath.c_str();

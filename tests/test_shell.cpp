@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <vector>
 
 #include "app/korva.h"
 #include "app/korvadoc.h"
@@ -443,4 +444,58 @@ TEST_F(Shell, HelpWatchesTheViewerOnlyUntilItHasLaunched) {
         EXPECT_EQ(fw::testing::MessageBoxes().size(), c.failure ? 1u : 0u);
     }
     fw::testing::HelpLaunchWindowOverride() = 0;
+}
+
+namespace {
+
+// A program installed under a prefix of its own, with a help page where a layout puts it.
+class InstalledLayout {
+public:
+    // Writes an empty program <prefix>/bin/korva and a page at each path given (relative to the prefix).
+    explicit InstalledLayout(const std::vector<const char*>& pages)
+        : m_root(QFileInfo(m_prefix.path()).canonicalFilePath()) {
+        const QDir prefix(m_root);
+        prefix.mkpath("bin");
+        Touch(Path("bin/korva"));
+        for (const char* page : pages) {
+            prefix.mkpath(QFileInfo(Path(page)).path());
+            Touch(Path(page));
+        }
+    }
+    QString Path(const char* relative) const { return m_root + '/' + relative; }
+
+private:
+    static void Touch(const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+    }
+    QTemporaryDir m_prefix;
+    QString m_root;  // the prefix's real path, as the program sees its own
+};
+
+}  // namespace
+
+TEST(HelpPage, BesideTheProgramInItsBuildTreeElseWhereTheInstallPutsIt) {
+    const char* installed = "share/doc/korva/korva.html";
+    struct Case {
+        const char* name;
+        std::vector<const char*> pages;
+        const char* startedAs;  // relative to the prefix; a link is made to bin/korva
+        const char* found;
+    };
+    for (const Case& c : {Case{"installed", {installed}, "bin/korva", installed},
+                          Case{"build tree", {"bin/korva.html"}, "bin/korva", "bin/korva.html"},
+                          Case{"both: the build tree's copy", {installed, "bin/korva.html"}, "bin/korva", "bin/korva.html"},
+                          Case{"through a link elsewhere", {installed}, "links/korva", installed},
+                          Case{"nowhere: beside, where Help will say it failed", {}, "bin/korva", "bin/korva.html"}}) {
+        SCOPED_TRACE(c.name);
+        InstalledLayout layout(c.pages);
+        const QString started = layout.Path(c.startedAs);
+        if (started != layout.Path("bin/korva")) {
+            QDir().mkpath(QFileInfo(started).path());
+            ASSERT_TRUE(QFile::link(layout.Path("bin/korva"), started));
+        }
+        theApp.InitNames(started.toLocal8Bit().constData());
+        EXPECT_EQ(QString::fromLocal8Bit(theApp.m_pszHelpFilePath), layout.Path(c.found));
+    }
 }
