@@ -1,0 +1,20 @@
+# `cpack -G DEB` in a build tree: a Debian package of the installed layout, whose library
+# dependencies dpkg-shlibdeps reads from the program itself.
+set(CPACK_PACKAGE_NAME korva)
+set(CPACK_PACKAGE_VENDOR "Korva")
+set(CPACK_PACKAGE_CONTACT "Korva maintainers <maintainers@users.noreply.c-seed-887c34fb.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bezier surface viewer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Korva shows Bezier surfaces with OpenGL in one window: add 3-D points by clicking, \
+look at a cylinder-like and a bicubic surface, turn and scale the scene, and bend a \
+bicubic patch by dragging its control points, lit, shaded or textured.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the program loads at run time rather than links: Qt's window-system plugins, without
+# which no window opens. The help page opens through xdg-open when it is there.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+include(CPack)
