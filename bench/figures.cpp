@@ -34,16 +34,10 @@ bool WriteFigures(const std::string& path) {
     std::ofstream out(path, std::ios::app);
     for (const FigureRow& r : Rows())
         out << r.figure << '\t' << r.ours << '\t' << r.baseline << '\t' << r.ratio << '\t' << r.target << '\t'
-            << (r.pass ? "pass" : "FAIL") << '\n';
+            << (r.target == kNoTarget ? "-" : r.pass ? "pass" : "FAIL") << '\n';
     return static_cast<bool>(out);
 }
 
 std::string Microseconds(double seconds) { return Format("%.1f us", seconds * 1e6); }
 std::string Ratio(double value) { return Format("%.3f", value); }
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
+std::string AtMost(double value) { return Format("<= %g", value); }

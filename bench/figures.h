@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The target of a figure shown for comparison only; its row has no verdict.
+inline constexpr const char* kNoTarget = "-";
+
 struct FigureRow {
     std::string figure;
     std::string ours;
@@ -22,4 +25,5 @@ bool WriteFigures(const std::string& path);
 
 std::string Microseconds(double seconds);
 std::string Ratio(double value);
-double Median(std::vector<double> values);
+// The target column: "<= 1.05".
+std::string AtMost(double value);

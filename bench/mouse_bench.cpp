@@ -12,17 +12,16 @@
 #include <vector>
 
 #include "bench_world.h"
+#include "baseline/hover_event.h"
 #include "figures.h"
+#include "median.h"
 #include "framework/testing.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
+#include "targets.h"
 #include "view/korvaview.h"
 
 namespace {
-
-constexpr double kHoverRatioTarget = 1.3;
-constexpr double kHoverLimit = 50e-6;
-constexpr double kDragLimit = 20e-6;
 
 using Mouse = KorvaInProcess::Mouse;
 
@@ -58,29 +57,37 @@ QPoint ClientPositionOf(int row, int col) {
     return {static_cast<int>(std::lround(wx)), viewport[3] - 1 - static_cast<int>(std::lround(wy))};
 }
 
-// A hover away from every control point tests all 16.
+// A hover away from every control point tests all 16. Each handler binds the view's
+// context and releases it again, as the program does for every message; the bare side does
+// the same per event, and, beside it, the projections alone in a context kept current.
 void Hover(benchmark::State& state) {
     EnterDragTool();
     BenchWorld& world = World();
     const QPoint away[2] = {{5, 5}, {6, 5}};
-    std::vector<double> ours, bare;
+    std::vector<double> ours, perEvent, projections;
     int projected = 0;
     int i = 0;
     for (auto _ : state) {
         const QPoint point = away[i++ % 2];
         const double o = SecondsOf([&] { Move(point); });
+        perEvent.push_back(SecondsOf([&] { projected += baseline::HoverEvent(world.bare, world.data); }));
         world.bare.MakeCurrent();
-        const double b = SecondsOf([&] { projected += baseline::ProjectControlPoints(world.data); });
+        projections.push_back(SecondsOf([&] { projected += baseline::ProjectControlPoints(world.data); }));
         ours.push_back(o);
-        bare.push_back(b);
         state.SetIterationTime(o);
     }
     benchmark::DoNotOptimize(projected);
-    const double o = Median(ours), b = Median(bare);
+    const double o = Median(ours), e = Median(perEvent), p = Median(projections);
     state.counters["ours_us"] = o * 1e6;
-    state.counters["bare_us"] = b * 1e6;
-    RecordFigure({"hover pick (16 projections)", Microseconds(o), Microseconds(b), Ratio(o / b),
-                  "<= 1.3 and < 50 us", o / b <= kHoverRatioTarget && o < kHoverLimit});
+    state.counters["bare_event_us"] = e * 1e6;
+    state.counters["bare_projections_us"] = p * 1e6;
+    char goal[64];
+    std::snprintf(goal, sizeof goal, "%s and < %.0f us", AtMost(target::kHoverRatio).c_str(),
+                  target::kHoverSeconds * 1e6);
+    RecordFigure({"hover pick (bind, 16 projections, release)", Microseconds(o), Microseconds(e), Ratio(o / e),
+                  goal, o / e <= target::kHoverRatio && o < target::kHoverSeconds});
+    RecordFigure({"hover pick against the projections alone", Microseconds(o), Microseconds(p), Ratio(o / p), kNoTarget,
+                  false});
     world.korva.Settle();
 }
 
@@ -95,6 +102,12 @@ std::string BareDragMove(QPoint point, double depth) {
     gluUnProject(point.x(), viewport[3] - point.y() - 1, depth, modelview, projection, viewport, &x, &y, &z);
     char text[256];
     std::snprintf(text, sizeof text, "old:(%0.3lf,%0.3lf,%0.3lf) new:(%0.3lf,%0.3lf,%0.3lf)", 0.0, 0.0, 0.0, x, y, z);
+    return text;
+}
+
+std::string DragTarget() {
+    char text[64];
+    std::snprintf(text, sizeof text, "< %.0f us, 0 paints", target::kDragSeconds * 1e6);
     return text;
 }
 
@@ -140,7 +153,7 @@ void Drag(benchmark::State& state) {
     char shown[64];
     std::snprintf(shown, sizeof shown, "%.1f us, %d paints", o * 1e6, paints);
     RecordFigure({"drag move (unprojection + status text)", shown, Microseconds(b), Ratio(o / b),
-                  "< 20 us, 0 paints", o < kDragLimit && paints == 0});
+                  DragTarget(), o < target::kDragSeconds && paints == 0});
 }
 
 }  // namespace

@@ -18,13 +18,14 @@
 #include "app/korvadoc.h"
 #include "bench_world.h"
 #include "figures.h"
+#include "median.h"
 #include "resources/resource.h"
 #include "scene/shape.h"
+#include "targets.h"
 #include "view/korvaview.h"
 
 namespace {
 
-constexpr double kPaintTarget = 1.05;
 constexpr int kPointCount = 100;
 
 struct PaintScene {
@@ -182,8 +183,8 @@ void MeasurePaint(benchmark::State& state, const PaintScene* scene) {
     state.counters["bare_us"] = median.bare * 1e6;
     state.counters["ratio"] = ratio;
     RecordFigure({scene->figure, Microseconds(median.ours), Microseconds(median.bare),
-                  same ? Ratio(ratio) : Ratio(ratio) + " (pictures differ)", "<= 1.05",
-                  same && ratio <= kPaintTarget});
+                  same ? Ratio(ratio) : Ratio(ratio) + " (pictures differ)", AtMost(target::kPaintRatio),
+                  same && ratio <= target::kPaintRatio});
 }
 
 // Ten sizes from 256 to 2048 pixels square, each 2^(1/3) times the last.
@@ -248,7 +249,7 @@ void Growth(benchmark::State& state) {
     std::snprintf(ours2048, sizeof ours2048, "slope %.2f (%.1f ms at 2048^2)", oursSlope, ours.back() * 1e3);
     std::snprintf(bare2048, sizeof bare2048, "slope %.2f (%.1f ms at 2048^2)", bareSlope, bare.back() * 1e3);
     RecordFigure({"growth: shaded patch, 256^2 to 2048^2", ours2048, bare2048, Ratio(ours.back() / bare.back()),
-                  "time ~ pixels^s, s <= 1.1", oursSlope <= 1.1});
+                  "time ~ pixels^s, s " + AtMost(target::kGrowthSlope), oursSlope <= target::kGrowthSlope});
 }
 
 }  // namespace

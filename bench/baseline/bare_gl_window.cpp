@@ -59,6 +59,8 @@ void BareGlWindow::ResizeTo(int width, int height) {
 
 void BareGlWindow::MakeCurrent() { m_context.makeCurrent(this); }
 
+void BareGlWindow::Release() { m_context.doneCurrent(); }
+
 void BareGlWindow::Present() {
     m_context.swapBuffers(this);
     glFinish();

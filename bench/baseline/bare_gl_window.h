@@ -14,6 +14,8 @@ public:
     bool ShowAt(int x, int y, int width, int height);
     void ResizeTo(int width, int height);
     void MakeCurrent();
+    // Leaves no context current, as the program does at the end of every handler.
+    void Release();
     // Swaps and waits until the frame's GL work is done.
     void Present();
 
