@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Draws the growth figure as a PNG: paint time of the shaded patch against the view's
-# pixel count, ours and the bare baseline, with a line in proportion to the pixels.
-#   growth_plot.sh GROWTH_TXT OUTPUT_PNG   (lines of: size ours_us bare_us)
+# Draws the growth figure as an SVG, which browsers and the README show as it is: paint
+# time of the shaded patch against the view's pixel count, ours and the bare baseline, with
+# a line in proportion to the pixels.
+#   growth_plot.sh GROWTH_TXT OUTPUT_SVG   (lines of: size ours_us bare_us)
 set -euo pipefail
 data=$1
-png=$2
-svg=$(mktemp --suffix=.svg)
-trap 'rm -f "$svg"' EXIT
+svg=$2
+[ -s "$data" ] || { echo "growth_plot.sh: no measurements in $data" >&2; exit 1; }
+mkdir -p "$(dirname "$svg")"
 awk '
   { n++; px[n] = $1 * $1 / 1e6; ours[n] = $2 / 1000; bare[n] = $3 / 1000
     if (ours[n] > top) top = ours[n]; if (bare[n] > top) top = bare[n]; if (px[n] > right) right = px[n] }
@@ -48,6 +49,5 @@ awk '
     printf "<line x1=\"%d\" y1=\"78\" x2=\"%d\" y2=\"78\" stroke=\"#d07020\" stroke-width=\"2\"/><text x=\"%d\" y=\"82\">bare OpenGL window, same calls</text>\n", L + 12, L + 36, L + 42
     printf "<line x1=\"%d\" y1=\"98\" x2=\"%d\" y2=\"98\" stroke=\"#999999\" stroke-dasharray=\"6,4\"/><text x=\"%d\" y=\"102\">in proportion to the pixels</text>\n", L + 12, L + 36, L + 42
     print "</svg>"
-  }' "$data" > "$svg"
-mkdir -p "$(dirname "$png")"
-convert "$svg" "$png"
+  }' "$data" > "$svg.new"
+mv "$svg.new" "$svg"
