@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -103,6 +104,21 @@ protected:
         return NodeOf(Tree(korva.Window()), korva.ToolBar()->widgetForAction(korva.ToolBarAction(id)));
     }
     bool ReadsChecked(UINT id) const { return ButtonNode(id)->state().checked; }
+
+    // Presses the toolbar button as a reader does; work reads the dialog it opens and closes it
+    // by pressing the node given back, a press being animated.
+    void OpenDialogBy(UINT id, const std::function<QAccessibleInterface*(QDialog&)>& work) const {
+        RunModal(
+            [&] {
+                Activate(ButtonNode(id));
+                return 0;
+            },
+            [&](QDialog& window) {
+                QAccessibleInterface* closer = work(window);
+                if (closer) Activate(closer);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000)) << "closed by a press";
+            });
+    }
 
     KorvaSession korva;
 };
@@ -205,48 +221,39 @@ TEST_F(Accessibility, AReaderFillsInTheLightingDialogByItsNamedControls) {
     Activate(ButtonNode(ID_PLANE_PATCH));
     korva.Settle();
     CConfigDlg* dialog = korva.View()->m_pConfigDlg;
-    RunModal(
-        [&] {
-            Activate(ButtonNode(ID_CONFIGURATION));
-            return 0;
-        },
-        [&](QDialog& window) {
-            const std::vector<Node> tree = Tree(&window);
-            ExpectControls(tree, dialog, kConfigControls);
-            QAccessibleInterface* replace = NodeOf(tree, DialogItemWidget(dialog, IDC_REPLACE));
-            QAccessibleInterface* modulate = NodeOf(tree, DialogItemWidget(dialog, IDC_MODULATE));
-            ASSERT_TRUE(replace && modulate);
-            EXPECT_TRUE(modulate->state().checked);
-            EXPECT_FALSE(replace->state().checked);
-            Activate(replace);
-            EXPECT_TRUE(replace->state().checked);
-            EXPECT_FALSE(modulate->state().checked) << "one of the two";
-
-            QAccessibleInterface* ambient = NodeOf(tree, DialogItemWidget(dialog, IDC_AMBIENT));
-            ASSERT_TRUE(ambient && ambient->editableTextInterface() && ambient->textInterface());
-            ambient->editableTextInterface()->replaceText(0, ambient->textInterface()->characterCount(), "0.5");
-            Activate(NodeOf(tree, DialogItemWidget(dialog, IDOK)));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000)) << "a press is animated";
-        });
+    OpenDialogBy(ID_CONFIGURATION, [&](QDialog& window) -> QAccessibleInterface* {
+        const std::vector<Node> tree = Tree(&window);
+        ExpectControls(tree, dialog, kConfigControls);
+        QAccessibleInterface* replace = NodeOf(tree, DialogItemWidget(dialog, IDC_REPLACE));
+        QAccessibleInterface* modulate = NodeOf(tree, DialogItemWidget(dialog, IDC_MODULATE));
+        QAccessibleInterface* ambient = NodeOf(tree, DialogItemWidget(dialog, IDC_AMBIENT));
+        QAccessibleInterface* ok = NodeOf(tree, DialogItemWidget(dialog, IDOK));
+        if (!replace || !modulate || !ambient || !ambient->editableTextInterface() || !ok) {
+            ADD_FAILURE() << "the controls a reader needs";
+            window.reject();
+            return nullptr;
+        }
+        EXPECT_TRUE(modulate->state().checked);
+        EXPECT_FALSE(replace->state().checked);
+        Activate(replace);
+        EXPECT_TRUE(replace->state().checked);
+        EXPECT_FALSE(modulate->state().checked) << "one of the two";
+        ambient->editableTextInterface()->replaceText(0, ambient->textInterface()->characterCount(), "0.5");
+        return ok;
+    });
     korva.Settle();
     EXPECT_EQ(korva.View()->m_fAmbient, 0.5f);
     EXPECT_EQ(korva.View()->m_nTexMode, 0);
 }
 
 TEST_F(Accessibility, TheAboutBoxReadsItsTexts) {
-    RunModal(
-        [&] {
-            Activate(ButtonNode(ID_APP_ABOUT));
-            return 0;
-        },
-        [&](QDialog& window) {
-            const std::vector<Node> tree = Tree(&window);
-            EXPECT_EQ(tree.front().name, "About fenlow");
-            std::vector<QString> texts = NamesWithRole(tree, QAccessible::StaticText);
-            std::sort(texts.begin(), texts.end());
-            EXPECT_EQ(texts, (std::vector<QString>{"Korva Version 0.1", "Surface rendering with OpenGL"}));
-            EXPECT_EQ(NamesWithRole(tree, kPush), std::vector<QString>{"OK"});
-            Activate(NodeOf(tree, window.findChild<QPushButton*>()));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
-        });
+    OpenDialogBy(ID_APP_ABOUT, [&](QDialog& window) {
+        const std::vector<Node> tree = Tree(&window);
+        EXPECT_EQ(tree.front().name, "About fenlow");
+        std::vector<QString> texts = NamesWithRole(tree, QAccessible::StaticText);
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, (std::vector<QString>{"Korva Version 0.1", "Surface rendering with OpenGL"}));
+        EXPECT_EQ(NamesWithRole(tree, kPush), std::vector<QString>{"OK"});
+        return NodeOf(tree, window.findChild<QPushButton*>());
+    });
 }
