@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "app/korva.h"
+#include "app/mainfrm.h"
 #include "dialogs/configdlg.h"
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
@@ -256,4 +258,21 @@ TEST_F(Accessibility, TheAboutBoxReadsItsTexts) {
         EXPECT_EQ(NamesWithRole(tree, kPush), std::vector<QString>{"OK"});
         return NodeOf(tree, window.findChild<QPushButton*>());
     });
+}
+
+TEST_F(Accessibility, AMessageBoxReadsItsCaptionTextAndButton) {
+    theApp.InitNames("/nonexistent/korva");  // no help page anywhere
+    RunModal(
+        [&] {
+            korva.Frame()->OnCommand(ID_HELP);
+            return 0;
+        },
+        [&](QDialog& box) {
+            const std::vector<Node> tree = Tree(&box);
+            EXPECT_EQ(tree.front().name, "Korva");
+            const std::vector<QString> texts = NamesWithRole(tree, QAccessible::StaticText);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), QString("Failed to launch help.")), texts.end());
+            EXPECT_EQ(NamesWithRole(tree, kPush), std::vector<QString>{"OK"});
+            box.accept();
+        });
 }
