@@ -9,10 +9,13 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <algorithm>
 
 #include "framework/accessiblebutton.h"
 #include "framework/actioncmdui.h"
+#include "framework/dialogunits.h"
 #include "framework/frame.h"
 #include "framework/native.h"
 #include "framework/resources.h"
@@ -78,9 +81,47 @@ ButtonTexts TextsOf(UINT id, const ToolBarResource& resource) {
     return texts;
 }
 
-QLabel* PaneLabel(const fw::WndNative& native, int index) {
-    auto* bar = qobject_cast<QStatusBar*>(native.AsWidget());
-    return bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(index)) : nullptr;
+// The text starts this far inside the pane's border.
+constexpr int kPaneIndent = 2;
+
+// A text wider than its pane is cut; resting the pointer on the pane then shows the whole.
+class PaneText : public QLabel {
+public:
+    PaneText(const QString& text, QWidget* parent) : QLabel(text, parent) { setIndent(kPaneIndent); }
+    bool IsCut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width() - kPaneIndent; }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QLabel::event(event);
+        if (!IsCut()) {
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+};
+
+// The status bar keeps its panes in order.
+class PaneBar : public QStatusBar {
+public:
+    using QStatusBar::QStatusBar;
+    std::vector<PaneText*> panes;
+};
+
+PaneText* LabelOf(const fw::WndNative& native, int index) {
+    auto* bar = dynamic_cast<PaneBar*>(native.AsWidget());
+    if (!bar || index < 0 || index >= static_cast<int>(bar->panes.size())) return nullptr;
+    return bar->panes[static_cast<std::size_t>(index)];
+}
+
+// Pane widths are given in pixels of the design's 8-point system font, whose characters are
+// 5 pixels wide on average; the desktop's font is wider, so a width becomes the same number
+// of its average characters, measured as the dialogs measure them.
+constexpr int kDesignAverageCharWidth = 5;
+
+int DesktopWidth(int designPixels, const QFont& font) {
+    return fw::DialogUnits(font).X(designPixels * 4 / kDesignAverageCharWidth);
 }
 
 }  // namespace
@@ -171,7 +212,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
     if (!frame || fw::testing::TakeFault(fw::testing::Fault::CreateStatusBar)) return FALSE;
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
-    auto* bar = new QStatusBar(window);
+    auto* bar = new PaneBar(window);
     bar->setObjectName(QStringLiteral("statusbar"));
     bar->setSizeGripEnabled(true);
     window->setStatusBar(bar);
@@ -182,8 +223,10 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
-    auto* bar = qobject_cast<QStatusBar*>(Native().AsWidget());
+    auto* bar = dynamic_cast<PaneBar*>(Native().AsWidget());
     if (!bar) return FALSE;
+    qDeleteAll(bar->panes);
+    bar->panes.clear();
     m_panes.clear();
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = lpIDArray[i];
@@ -192,8 +235,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
             TRACE("Warning: failed to load indicator string 0x%04X.\n", id);
             return FALSE;
         }
-        auto* label = new QLabel(QString::fromUtf8(text), bar);
+        auto* label = new PaneText(QString::fromUtf8(text), bar);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
+        bar->panes.push_back(label);
         // The first separator pane is the message line: stretched and without a border.
         const bool messageLine = i == 0 && id == ID_SEPARATOR;
         if (messageLine) {
@@ -211,9 +255,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
 void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     if (nIndex < 0 || nIndex >= GetCount()) return;
     m_panes[static_cast<std::size_t>(nIndex)] = {nID, nStyle, cxWidth};
-    if (QLabel* label = PaneLabel(Native(), nIndex)) {
-        label->setFixedWidth(cxWidth);
+    if (QLabel* label = LabelOf(Native(), nIndex)) {
         label->setFrameStyle((nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel | QFrame::Sunken);
+        label->setFixedWidth(DesktopWidth(cxWidth, label->font()));
     }
 }
 
@@ -225,7 +269,7 @@ void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) 
 }
 
 BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
-    QLabel* label = PaneLabel(Native(), nIndex);
+    QLabel* label = LabelOf(Native(), nIndex);
     if (!label) return FALSE;
     const QString text = QString::fromUtf8(lpszNewText ? lpszNewText : "");
     if (label->text() != text) label->setText(text);
@@ -233,7 +277,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
 }
 
 std::string CStatusBar::GetPaneText(int nIndex) const {
-    QLabel* label = PaneLabel(Native(), nIndex);
+    QLabel* label = LabelOf(Native(), nIndex);
     return label ? label->text().toStdString() : std::string();
 }
 

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 
 #include "framework/app.h"
 #include "framework/ddx.h"
+#include "framework/dialogunits.h"
 #include "framework/native.h"
 #include "framework/resources.h"
 #include "framework/trace.h"
@@ -44,29 +44,6 @@ QFont DialogFont(const DialogTemplateResource& t) {
     if (t.fontPointSize > 0) font.setPointSize(t.fontPointSize);
     return font;
 }
-
-// Dialog units: a quarter of the font's average character width across, an eighth of its
-// height down.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font) {
-        const QFontMetrics metrics(font);
-        const int alphabetWidth =
-            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        m_baseX = (alphabetWidth / 26 + 1) / 2;  // the average over 52 letters, rounded
-        m_baseY = metrics.height();
-    }
-    int X(int units) const { return Scale(units, m_baseX, 4); }
-    int Y(int units) const { return Scale(units, m_baseY, 8); }
-
-private:
-    static int Scale(int units, int base, int divisor) {
-        const long long product = static_cast<long long>(units) * base;
-        return static_cast<int>((product + (product >= 0 ? divisor / 2 : -divisor / 2)) / divisor);
-    }
-    int m_baseX = 0;
-    int m_baseY = 0;
-};
 
 QWidget* OwnerWidget(CWnd* parent) {
     // The view is a native surface without a widget of its own: its frame owns the dialog.
@@ -131,7 +108,7 @@ QWidget* MakeControl(const DialogControlResource& control, CDialog* dialog, QWid
     return new QWidget(parent);
 }
 
-QSize ItemSize(const DialogControlResource& control, QWidget* item, const DialogUnits& units) {
+QSize ItemSize(const DialogControlResource& control, QWidget* item, const fw::DialogUnits& units) {
     QSize size(units.X(control.cx), units.Y(control.cy));
     const auto* label = qobject_cast<QLabel*>(item);
     if (!label) return size;
@@ -206,7 +183,7 @@ int CDialog::DoModal() {
     widget->setWindowFlags(flags);
     widget->setWindowTitle(QString::fromUtf8(dialogTemplate->caption ? dialogTemplate->caption : ""));
     widget->setFont(DialogFont(*dialogTemplate));
-    const DialogUnits units(widget->font());
+    const fw::DialogUnits units(widget->font());
     widget->setFixedSize(units.X(dialogTemplate->cx), units.Y(dialogTemplate->cy));
     Native().widget = widget;
     CreateItems(*dialogTemplate);
@@ -221,7 +198,7 @@ int CDialog::DoModal() {
 
 void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate) {
     QWidget* widget = Native().AsWidget();
-    const DialogUnits units(widget->font());
+    const fw::DialogUnits units(widget->font());
     QButtonGroup* radioGroup = nullptr;
     std::vector<QWidget*> widgets;
     for (const DialogControlResource& control : dialogTemplate.controls) {

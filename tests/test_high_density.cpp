@@ -10,6 +10,7 @@
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/korva_session.h"
+#include "support/status_pane.h"
 #include "support/view_geometry.h"
 #include "view/korvaview.h"
 
@@ -71,4 +72,10 @@ TEST_F(HighDensity, ControlPointIsPickedAndDraggedUnderTheCursor) {
     const auto expected = ObjectAt(korva, Device(to), 0.5);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(Patch().m_ctrl[0][0][k], expected[k], 1e-6) << k;
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_SIZEALL.value);
+}
+
+TEST_F(HighDensity, StatusPaneHoldsTheLongestText) {
+    QLabel* pane = ShowInStatusPane(korva, kLongestDragText);
+    EXPECT_TRUE(ShowsWhole(*pane)) << pane->width() << " logical pixels";
+    EXPECT_EQ(TooltipShownBy(pane), "");
 }

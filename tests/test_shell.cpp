@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,7 +13,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -27,6 +25,7 @@
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
 #include "support/korva_session.h"
+#include "support/status_pane.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
 
@@ -58,16 +57,6 @@ protected:
         QTest::mouseMove(korva.Window()->centralWidget());
         EXPECT_TRUE(QTest::qWaitFor([this] { return !korva.ToolBar()->underMouse(); }, 2000));
         korva.Settle(20);
-    }
-
-    // What the button shows when the pointer rests on it; empty when it shows nothing.
-    std::string TooltipShownBy(QWidget* button) const {
-        QToolTip::hideText();
-        QHelpEvent rest(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
-        QApplication::sendEvent(button, &rest);
-        const std::string shown = QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
-        QToolTip::hideText();
-        return shown;
     }
 
     QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }
@@ -142,6 +131,21 @@ TEST_F(Shell, BetweenButtonsAndOffTheToolbarThePaneReadsReady) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Button(ID_ROTATE)->underMouse(); }, 2000));
     korva.Settle(20);
     EXPECT_EQ(MessagePane(), "Ready") << "the empty end of the toolbar";
+}
+
+TEST_F(Shell, StatusPaneHoldsTheLongestTextAndShowsACutOneWholeInItsTooltip) {
+    korva.ToolBarAction(ID_ADD_POINT)->trigger();  // a mode whose status text the pane shows
+    QLabel* pane = ShowInStatusPane(korva, kLongestDragText);
+    EXPECT_TRUE(ShowsWhole(*pane)) << pane->width() << " pixels";
+    EXPECT_EQ(TooltipShownBy(pane), "");
+
+    const std::string cut = "old:(-1234.567,-1234.567,-1234.567) new:(-1234.567,-1234.567,-1234.567)";
+    ShowInStatusPane(korva, cut);
+    EXPECT_FALSE(ShowsWhole(*pane));
+    EXPECT_EQ(TooltipShownBy(pane), cut);
+
+    ShowInStatusPane(korva, "angle 12.000 vector (30.000,-40.000)");
+    EXPECT_EQ(TooltipShownBy(pane), "") << "a text that fits again";
 }
 
 TEST_F(Shell, TheArrowButtonHasNeitherPromptNorTooltip) {
