@@ -34,6 +34,12 @@ void NoteMouseWindow(CWnd* wnd) { g_mouseWindow = wnd; }
 CWnd* MouseWindow() { return g_mouseWindow; }
 void SetCaptureWindow(CWnd* wnd) { g_captureWindow = wnd; }
 
+void NotePointerLeft(CWnd* wnd) {
+    if (!wnd || wnd == g_captureWindow) return;
+    g_cursor = &kArrow;
+    ShowCursorOn(wnd, g_cursor);
+}
+
 int CursorIdOf(HCURSOR hCursor) { return hCursor ? hCursor->id : 0; }
 
 HCURSOR ClassCursor(HWND hWnd) { return hWnd ? hWnd->Native().classCursor : nullptr; }

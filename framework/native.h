@@ -33,5 +33,8 @@ struct WndNative {
 void NoteMouseWindow(CWnd* wnd);
 CWnd* MouseWindow();
 void SetCaptureWindow(CWnd* wnd);
+// The pointer has gone from the window to another, which shows the arrow (unless the window
+// holds the capture): coming back, the window shows it too until a handler sets a cursor.
+void NotePointerLeft(CWnd* wnd);
 
 }  // namespace fw

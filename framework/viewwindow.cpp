@@ -16,6 +16,7 @@ bool ViewWindow::event(QEvent* event) {
         m_view->OnPaint(false);
         return true;
     }
+    if (event->type() == QEvent::Leave) NotePointerLeft(m_view);
     return QWindow::event(event);
 }
 

@@ -426,3 +426,38 @@ TEST_F(Mouse, IdleModeIgnoresTheMouseWhateverToolWasOn) {
     }
     EXPECT_TRUE(Patch().m_bPicked) << "the last press was on a picked control point";
 }
+
+// Outside the view the toolbar shows the arrow; coming back, the view shows it too until a
+// handler sets a cursor, so the cross of a tool no longer on never promises a click.
+TEST_F(Mouse, PointerBackFromTheToolbarShowsTheArrowUntilAHandlerSetsACursor) {
+    struct Case {
+        const char* name;
+        std::vector<UINT> before;
+        UINT chosen;  // pressed on the toolbar while the pointer is there
+        int cursor;
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        {"add points, then the cylinder", {ID_ADD_POINT}, ID_SHOW_CYLINDER, IDC_ARROW.value, Qt::ArrowCursor},
+        {"add points, then the surface", {ID_ADD_POINT}, ID_SHOW_SURFACE, IDC_ARROW.value, Qt::ArrowCursor},
+        {"rotate, then the patch", {ID_SHOW_SURFACE, ID_ROTATE}, ID_PLANE_PATCH, IDC_ARROW.value, Qt::ArrowCursor},
+        {"rotate, then the surface", {ID_SHOW_CYLINDER, ID_ROTATE}, ID_SHOW_SURFACE, IDC_ARROW.value, Qt::ArrowCursor},
+        {"rotate still on", {ID_SHOW_SURFACE, ID_ROTATE}, ID_SHADE, IDC_CROSS.value, Qt::CrossCursor},
+        {"adding points still", {ID_ADD_POINT}, ID_ADD_POINT, IDC_CROSS.value, Qt::CrossCursor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (UINT id : c.before) Choose(id);
+        MovePointer(QPoint(100, 100));
+        ASSERT_EQ(CursorId(), IDC_CROSS.value);
+
+        QWidget* button = korva.ToolBar()->widgetForAction(korva.ToolBarAction(c.chosen));
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        korva.Settle();
+        Choose(c.chosen);
+        MovePointer(QPoint(140, 120));
+        EXPECT_EQ(CursorId(), c.cursor);
+        EXPECT_EQ(korva.ViewWindow()->cursor().shape(), c.shape);
+        Choose(ID_ARROW);
+    }
+}
