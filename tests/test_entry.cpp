@@ -1,9 +1,14 @@
 // The real program started as a user starts it, in a process of its own.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <cstring>
 
 namespace {
 
@@ -15,33 +20,66 @@ QString DeadDisplay() {
             return QString(":%1").arg(number);
 }
 
+// What a compositor that has gone leaves behind: its socket, with nobody listening.
+void LeaveDeadSocket(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path.toLocal8Bit();
+    ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
+
 // The test's own environment without anything that says where windows go.
 QProcessEnvironment WithoutScreens() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
+                             "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
         environment.remove(name);
     return environment;
 }
 
 }  // namespace
 
-TEST(Entry, WithNoScreenToShowOnSaysSoInOneLineAndEnds) {
+TEST(Entry, WithNoScreenToShowOnSaysWhatWasTriedInOneLineAndEnds) {
     const QString dead = DeadDisplay();
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString session = runtime.path() + "/wayland-0";
+    LeaveDeadSocket(session);
+    const QString noX = "X (DISPLAY is not set)", deadX = "X display " + dead + " (no X server answers)";
+    const QString deadSession = "Wayland display " + session + " (no compositor answers)";
     struct Case {
         const char* name;
-        QString platform, display, message;
+        std::vector<std::pair<QString, QString>> environment;
+        QString tried;
     };
     const Case cases[] = {
-        {"nothing set", "", "", "no display to show the window on (DISPLAY is not set)"},
-        {"a display nobody serves", "", dead, "cannot open display " + dead},
-        {"X asked for, nobody serving", "xcb", dead, "cannot open display " + dead},
-        {"X asked for, no display", "xcb", "", "no display to show the window on (DISPLAY is not set)"},
+        {"nothing set", {}, noX},
+        {"a display nobody serves", {{"DISPLAY", dead}}, deadX},
+        {"X asked for, nobody serving", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", dead}}, deadX},
+        {"a closed Wayland session, no X", {{"XDG_RUNTIME_DIR", runtime.path()}, {"WAYLAND_DISPLAY", "wayland-0"}},
+         deadSession + ", then " + noX},
+        {"a closed Wayland session and a dead X", {{"XDG_RUNTIME_DIR", runtime.path()}, {"WAYLAND_DISPLAY", "wayland-0"},
+         {"DISPLAY", dead}}, deadSession + ", then " + deadX},
+        {"a Wayland session named by its type only", {{"XDG_RUNTIME_DIR", runtime.path()}, {"XDG_SESSION_TYPE", "wayland"}},
+         deadSession + ", then " + noX},
+        {"a socket path that does not exist", {{"WAYLAND_DISPLAY", runtime.path() + "/gone"}},
+         "Wayland display " + runtime.path() + "/gone (no compositor answers), then " + noX},
+        {"a session without its runtime folder", {{"WAYLAND_DISPLAY", "wayland-0"}},
+         "Wayland (XDG_RUNTIME_DIR is not set), then " + noX},
+        {"Wayland asked for, in any case, with arguments", {{"QT_QPA_PLATFORM", "Wayland-EGL:nosuch"},
+         {"XDG_RUNTIME_DIR", runtime.path()}, {"DISPLAY", dead}}, deadSession},
+        {"a list in the user's order, each tried once", {{"QT_QPA_PLATFORM", "xcb;;wayland;xcb"},
+         {"XDG_RUNTIME_DIR", runtime.path()}, {"DISPLAY", dead}}, deadX + ", then " + deadSession},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QProcessEnvironment environment = WithoutScreens();
-        if (!c.platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", c.platform);
-        if (!c.display.isEmpty()) environment.insert("DISPLAY", c.display);
+        for (const auto& [name, value] : c.environment) environment.insert(name, value);
         QProcess korva;
         korva.setProcessEnvironment(environment);
         korva.start(KORVA_PROGRAM, {});
@@ -49,17 +87,40 @@ TEST(Entry, WithNoScreenToShowOnSaysSoInOneLineAndEnds) {
         EXPECT_EQ(korva.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(korva.exitCode(), 1);
         EXPECT_EQ(korva.readAllStandardError().toStdString(),
-                  (QString(KORVA_PROGRAM ": ") + c.message + "\n").toStdString());
+                  (QString(KORVA_PROGRAM ": no display to show the window on; tried ") + c.tried + "\n").toStdString());
         EXPECT_TRUE(korva.readAllStandardOutput().isEmpty());
     }
 }
 
-// Were the arguments Qt's, it would give up at once on a platform that does not exist.
-TEST(Entry, CommandLineArgumentsHaveNoEffect) {
+namespace {
+
+// Starts the program and tells whether it is still running a few seconds later; ends it.
+bool KeepsRunning(const QProcessEnvironment& environment, const QStringList& arguments, std::string* errors) {
     QProcess korva;
-    korva.start(KORVA_PROGRAM, {"-platform", "nosuch", "-reverse"});
-    ASSERT_TRUE(korva.waitForStarted());
-    EXPECT_FALSE(korva.waitForFinished(3000)) << korva.readAllStandardError().toStdString();
+    korva.setProcessEnvironment(environment);
+    korva.start(KORVA_PROGRAM, arguments);
+    if (!korva.waitForStarted()) return false;
+    const bool running = !korva.waitForFinished(3000);
     korva.terminate();
     korva.waitForFinished(10000);
+    *errors = korva.readAllStandardError().toStdString();
+    return running;
+}
+
+}  // namespace
+
+// A platform that needs no display server is Qt's to start.
+TEST(Entry, APlatformWithoutADisplayServerIsLeftToQt) {
+    QProcessEnvironment environment = WithoutScreens();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    std::string errors;
+    EXPECT_TRUE(KeepsRunning(environment, {}, &errors)) << errors;
+    EXPECT_EQ(errors.find("no display"), std::string::npos) << errors;
+}
+
+// Were the arguments Qt's, it would give up at once on a platform that does not exist.
+TEST(Entry, CommandLineArgumentsHaveNoEffect) {
+    std::string errors;
+    EXPECT_TRUE(KeepsRunning(QProcessEnvironment::systemEnvironment(), {"-platform", "nosuch", "-reverse"}, &errors))
+        << errors;
 }
