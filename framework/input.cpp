@@ -1,6 +1,7 @@
 #include "framework/input.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 
 #include "framework/native.h"
 
@@ -40,6 +41,10 @@ void NotePointerLeft(CWnd* wnd) {
     ShowCursorOn(wnd, g_cursor);
 }
 
+// Wayland lets no client take the pointer; instead the surface that a button was pressed
+// on hears the pointer everywhere until the release, which is all a gesture needs.
+bool OnlyPressesGrabThePointer() { return QGuiApplication::platformName().startsWith("wayland"); }
+
 int CursorIdOf(HCURSOR hCursor) { return hCursor ? hCursor->id : 0; }
 
 HCURSOR ClassCursor(HWND hWnd) { return hWnd ? hWnd->Native().classCursor : nullptr; }
@@ -63,7 +68,7 @@ HCURSOR SetCursor(HCURSOR hCursor) {
 HCURSOR GetCursor() { return g_cursor; }
 
 BOOL ReleaseCapture() {
-    if (g_captureWindow) {
+    if (g_captureWindow && !fw::OnlyPressesGrabThePointer()) {
         fw::WndNative& native = g_captureWindow->Native();
         if (QWindow* w = native.window) w->setMouseGrabEnabled(false);
         else if (QWidget* w = native.AsWidget()) w->releaseMouse();

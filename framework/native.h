@@ -36,5 +36,7 @@ void SetCaptureWindow(CWnd* wnd);
 // The pointer has gone from the window to another, which shows the arrow (unless the window
 // holds the capture): coming back, the window shows it too until a handler sets a cursor.
 void NotePointerLeft(CWnd* wnd);
+// Whether the window system grabs the pointer only for a pressed button, by itself.
+bool OnlyPressesGrabThePointer();
 
 }  // namespace fw

@@ -105,8 +105,13 @@ void CWnd::Invalidate(BOOL) {
 
 void CWnd::SetCapture() {
     // A window that holds the capture gets the mouse wherever the pointer goes.
-    if (QWindow* w = m_native->window) w->setMouseGrabEnabled(true);
-    else if (QWidget* w = m_native->AsWidget()) w->grabMouse();
+    if (fw::OnlyPressesGrabThePointer()) {
+        // The press that starts a gesture has grabbed it already.
+    } else if (QWindow* w = m_native->window) {
+        w->setMouseGrabEnabled(true);
+    } else if (QWidget* w = m_native->AsWidget()) {
+        w->grabMouse();
+    }
     fw::NoteMouseWindow(this);
     fw::SetCaptureWindow(this);
 }
