@@ -8,6 +8,7 @@
 #include "framework/dc.h"
 #include "framework/ddx.h"
 #include "framework/dialog.h"
+#include "framework/format.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"

@@ -5,13 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 
 #include "app/korvadoc.h"
 #include "dialogs/configdlg.h"
-#include "framework/cnumbers.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/windowtransform.h"
@@ -482,22 +479,6 @@ void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 namespace {
 
-// A status text of any length: the numbers come from the user's gestures. They are
-// written the C way, so the commas between them stay the only commas.
-[[gnu::format(printf, 1, 2)]] std::string FormatStatus(const char* format, ...) {
-    const fw::CNumericLocale numbers;
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
-    return text;
-}
-
 constexpr char kRotationFormat[] = "angle %0.3lf vector (%0.3lf,%0.3lf)";
 
 double DragLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
@@ -542,7 +523,7 @@ void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
         if (point != m_ptDown) {
             const double dx = point.x - m_ptDown.x;
             const double dy = point.y - m_ptDown.y;
-            m_strStatus = FormatStatus(kRotationFormat, DragAngle(DragLength(dx, dy)), dx, dy);
+            Format(m_strStatus, kRotationFormat, DragAngle(DragLength(dx, dy)), dx, dy);
         }
     } else if (m_nMode == ModePatch && m_nTool == ToolMovePoints) {
         if (m_bDragging)
@@ -567,8 +548,8 @@ void CKorvaView::PreviewDrag(CPoint point) {
         if (carried) {
             const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
             for (int k = 0; k < 3; ++k) m_newPos[k] = (cursor[k] + old[k]) - m_pPatch->m_pickWorld[k];
-            m_strStatus = FormatStatus("old:(%0.3lf,%0.3lf,%0.3lf) new:(%0.3lf,%0.3lf,%0.3lf)", old[0], old[1],
-                                       old[2], m_newPos[0], m_newPos[1], m_newPos[2]);
+            Format(m_strStatus, "old:(%0.3lf,%0.3lf,%0.3lf) new:(%0.3lf,%0.3lf,%0.3lf)", old[0], old[1],
+                   old[2], m_newPos[0], m_newPos[1], m_newPos[2]);
         }
     }
     m_ptLast = point;
@@ -580,7 +561,7 @@ void CKorvaView::ShowCursorCoordinates(CPoint point) {
     wglMakeCurrent(dc.m_hDC, m_hGLRC);
     double nearPoint[3];
     if (UnprojectCursor(point, 0.0, nearPoint))
-        m_strStatus = FormatStatus("X %0.3lf  Y %0.3lf  Z%0.3lf", nearPoint[0], nearPoint[1], nearPoint[2]);
+        Format(m_strStatus, "X %0.3lf  Y %0.3lf  Z%0.3lf", nearPoint[0], nearPoint[1], nearPoint[2]);
     wglMakeCurrent(nullptr, nullptr);
 }
 
@@ -621,7 +602,7 @@ void CKorvaView::ApplyRotation(CPoint point) {
     const double dy = m_ptDown.y - point.y;  // upward, as OpenGL counts
     const double length = DragLength(dx, dy);
     const double angle = DragAngle(length);
-    m_strStatus = FormatStatus(kRotationFormat, angle, dx, dy);
+    Format(m_strStatus, kRotationFormat, angle, dx, dy);
 
     CClientDC dc(this);
     wglMakeCurrent(dc.m_hDC, m_hGLRC);
