@@ -23,8 +23,8 @@ HCURSOR g_cursor = &kArrow;
 void ShowCursorOn(CWnd* wnd, HCURSOR cursor) {
     if (!wnd || !cursor) return;
     fw::WndNative& native = wnd->Native();
-    if (QWindow* w = native.window) w->setCursor(QCursor(cursor->shape));
-    else if (QWidget* w = native.AsWidget()) w->setCursor(QCursor(cursor->shape));
+    if (QWindow* window = native.window) window->setCursor(QCursor(cursor->shape));
+    else if (QWidget* widget = native.AsWidget()) widget->setCursor(QCursor(cursor->shape));
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ HCURSOR GetCursor() { return g_cursor; }
 BOOL ReleaseCapture() {
     if (g_captureWindow && !fw::OnlyPressesGrabThePointer()) {
         fw::WndNative& native = g_captureWindow->Native();
-        if (QWindow* w = native.window) w->setMouseGrabEnabled(false);
-        else if (QWidget* w = native.AsWidget()) w->releaseMouse();
+        if (QWindow* window = native.window) window->setMouseGrabEnabled(false);
+        else if (QWidget* widget = native.AsWidget()) widget->releaseMouse();
     }
     g_captureWindow = nullptr;
     return TRUE;

@@ -99,18 +99,18 @@ CWnd* CWnd::GetDlgItem(int nID) const {
 }
 
 void CWnd::Invalidate(BOOL) {
-    if (QWindow* w = m_native->window) w->requestUpdate();
-    else if (QWidget* w = m_native->AsWidget()) w->update();
+    if (QWindow* window = m_native->window) window->requestUpdate();
+    else if (QWidget* widget = m_native->AsWidget()) widget->update();
 }
 
 void CWnd::SetCapture() {
     // A window that holds the capture gets the mouse wherever the pointer goes.
     if (fw::OnlyPressesGrabThePointer()) {
         // The press that starts a gesture has grabbed it already.
-    } else if (QWindow* w = m_native->window) {
-        w->setMouseGrabEnabled(true);
-    } else if (QWidget* w = m_native->AsWidget()) {
-        w->grabMouse();
+    } else if (QWindow* window = m_native->window) {
+        window->setMouseGrabEnabled(true);
+    } else if (QWidget* widget = m_native->AsWidget()) {
+        widget->grabMouse();
     }
     fw::NoteMouseWindow(this);
     fw::SetCaptureWindow(this);
@@ -118,11 +118,11 @@ void CWnd::SetCapture() {
 
 void CWnd::GetClientRect(CRect* rect) const {
     *rect = CRect();
-    if (QWindow* w = m_native->window) {
-        const qreal ratio = w->devicePixelRatio();
-        *rect = CRect(0, 0, qRound(w->width() * ratio), qRound(w->height() * ratio));
-    } else if (QWidget* w = m_native->AsWidget()) {
-        *rect = CRect(0, 0, w->width(), w->height());
+    if (QWindow* window = m_native->window) {
+        const qreal ratio = window->devicePixelRatio();
+        *rect = CRect(0, 0, qRound(window->width() * ratio), qRound(window->height() * ratio));
+    } else if (QWidget* widget = m_native->AsWidget()) {
+        *rect = CRect(0, 0, widget->width(), widget->height());
     }
 }
 

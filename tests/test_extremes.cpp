@@ -266,4 +266,4 @@ TEST_P(UnreadableProfile, TheProgramStartsAllTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, UnreadableProfile, ::testing::ValuesIn(kProfiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });

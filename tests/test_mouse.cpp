@@ -245,7 +245,7 @@ TEST_P(ControlPointDrag, MovesThePointUnderTheCursorWithOnePaintAtTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NetShownOrHidden, ControlPointDrag, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "NetHidden" : "NetShown"; });
+                         [](const auto& instance) { return instance.param ? "NetHidden" : "NetShown"; });
 
 TEST_F(Mouse, DragThatEndsOnItsPressPixelLeavesThePoint) {
     StartDraggingPoints();

@@ -160,7 +160,7 @@ TEST_P(RenderPatchState, LeavesItsStateInTheContext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RenderPatchState, ::testing::ValuesIn(kRenderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // The evaluated default net is affine in (u, v): x = -0.3 + 0.6 v, y = 0.3 - 0.6 u, z = 0.
 TEST(RenderPatchPrimitives, WireframeIsNineLinesEachWayAcrossTheFlatSquare) {

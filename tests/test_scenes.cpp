@@ -229,7 +229,7 @@ TEST_P(SceneState, IsLeftInTheContext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paints, SceneState, ::testing::ValuesIn(kSceneStateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Scenes, APendingErrorIsTracedAfterTheLightingSwitch) {
     for (int mode : {ModeCylinder, ModeSurface}) {

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         CreationFault{"ChoosePixelFormat", fw::testing::Fault::ChoosePixelFormat, 2000, "ChoosePixelFormat Failed 2000\r\n"},
         CreationFault{"SetPixelFormat", fw::testing::Fault::SetPixelFormat, 2000, "SetPixelFormat Failed 2000\r\n"},
         CreationFault{"CreateContext", fw::testing::Fault::CreateContext, 0x2af9, "wglCreateContext Failed 2af9\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct FrameFault {
     const char* name;
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameFault{"ToolBarResource", fw::testing::Fault::LoadToolBar, 0, {"Failed to create toolbar\n"}},
                       FrameFault{"StatusBarWindow", fw::testing::Fault::CreateStatusBar, 0, {"Failed to create status bar\n"}},
                       FrameFault{"NoString101", fw::testing::Fault::CreateStatusBar, 101, {"Failed to create status bar\n"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(FrameCreation, WithoutString101TheFrameworkSaysWhichIndicatorFailed) {
     fw::testing::SetMessageBoxAutoAnswer(true);
