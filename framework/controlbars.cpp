@@ -149,7 +149,7 @@ void CControlBar::EnableDocking(DWORD dwDockStyle) {
 
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID) {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
-    if (!frame || fw::testing::TakeFault(fw::testing::Fault::CreateToolBar)) return FALSE;
+    if (!frame || fw::testing::HasFault(fw::testing::Fault::CreateToolBar)) return FALSE;
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
     auto* toolbar = new QToolBar(window);
     toolbar->setObjectName(QStringLiteral("toolbar"));
@@ -167,7 +167,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const ToolBarResource* resource = fw::FindToolBar(nIDResource);
     auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget());
-    if (!resource || !toolbar || fw::testing::TakeFault(fw::testing::Fault::LoadToolBar)) return FALSE;
+    if (!resource || !toolbar || fw::testing::HasFault(fw::testing::Fault::LoadToolBar)) return FALSE;
     QPixmap strip(resource->bitmapXpm);
     if (strip.isNull()) return FALSE;
     // Button images are drawn on light grey, which shows as the button face.
@@ -210,7 +210,7 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
-    if (!frame || fw::testing::TakeFault(fw::testing::Fault::CreateStatusBar)) return FALSE;
+    if (!frame || fw::testing::HasFault(fw::testing::Fault::CreateStatusBar)) return FALSE;
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
     auto* bar = new PaneBar(window);
     bar->setObjectName(QStringLiteral("statusbar"));

@@ -25,7 +25,7 @@ bool& AutoAnswer() {
 
 void InjectFault(Fault fault, DWORD errorCode) { Faults()[fault] = errorCode; }
 
-bool TakeFault(Fault fault, DWORD* errorCode) {
+bool HasFault(Fault fault, DWORD* errorCode) {
     auto it = Faults().find(fault);
     if (it == Faults().end()) return false;
     if (errorCode) *errorCode = it->second;

@@ -18,9 +18,10 @@ enum class Fault {
     CreateStatusBar,
 };
 
-// The fault stays until cleared; platform calls report errorCode through GetLastError.
+// The fault stays until cleared: every platform call it names fails, reporting errorCode
+// through GetLastError. HasFault tells whether it is injected, and with which code.
 void InjectFault(Fault fault, DWORD errorCode = 0);
-bool TakeFault(Fault fault, DWORD* errorCode = nullptr);
+bool HasFault(Fault fault, DWORD* errorCode = nullptr);
 void ClearFaults();
 
 // Makes a string of the table look absent.

@@ -25,7 +25,7 @@ QWindow* WindowOf(HDC hdc) { return hdc && hdc->owner ? hdc->owner->Native().win
 
 bool Failed(fw::testing::Fault fault) {
     DWORD code = 0;
-    if (!fw::testing::TakeFault(fault, &code)) return false;
+    if (!fw::testing::HasFault(fault, &code)) return false;
     SetLastError(code);
     return true;
 }
