@@ -199,12 +199,12 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     return TRUE;
 }
 
-void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
     auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget());
     if (!toolbar) return;
     for (QAction* action : toolbar->actions()) {
         fw::ActionCmdUI state(action, action->data().toUInt());
-        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        state.DoUpdate(pTarget, bDisableIfNoHandler);
     }
 }
 

@@ -13,7 +13,7 @@ public:
     ~CControlBar() override;
 
     // Updates each item through the frame's command route.
-    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) = 0;
 
     void EnableDocking(DWORD dwDockStyle);
     DWORD GetBarStyle() const { return m_dwStyle; }
@@ -31,7 +31,7 @@ class CToolBar : public CControlBar {
 public:
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID);
     BOOL LoadToolBar(UINT nIDResource);
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
     int GetCount() const { return static_cast<int>(m_buttons.size()); }
     UINT GetItemID(int nIndex) const { return m_buttons.at(static_cast<std::size_t>(nIndex)); }
@@ -52,7 +52,7 @@ public:
     BOOL SetPaneText(int nIndex, const char* lpszNewText);
     std::string GetPaneText(int nIndex) const;
     int GetCount() const { return static_cast<int>(m_panes.size()); }
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
 private:
     struct Pane {
