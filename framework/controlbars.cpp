@@ -159,7 +159,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
     toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
     toolbar->setVisible((dwStyle & WS_VISIBLE) != 0);
     window->addToolBar(Qt::TopToolBarArea, toolbar);
-    Native().widget = toolbar;
+    Native().Attach(toolbar);
     Attach(frame, nID, dwStyle);
     return TRUE;
 }
@@ -217,7 +217,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     bar->setSizeGripEnabled(true);
     window->setStatusBar(bar);
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
-    Native().widget = bar;
+    Native().Attach(bar);
     Attach(frame, nID, dwStyle);
     return TRUE;
 }

@@ -3,9 +3,9 @@
 #include "framework/native.h"
 
 CClientDC::CClientDC(CWnd* pWnd) {
-    if (pWnd && pWnd->Native().window) m_hDC = &pWnd->Native().dc;
+    if (pWnd && pWnd->Native().AsWindow()) m_hDC = &pWnd->Native().dc;
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) {
-    if (pWnd && pWnd->Native().window) m_hDC = &pWnd->Native().dc;
+    if (pWnd && pWnd->Native().AsWindow()) m_hDC = &pWnd->Native().dc;
 }

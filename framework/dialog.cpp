@@ -185,7 +185,7 @@ int CDialog::DoModal() {
     widget->setFont(DialogFont(*dialogTemplate));
     const fw::DialogUnits units(widget->font());
     widget->setFixedSize(units.X(dialogTemplate->cx), units.Y(dialogTemplate->cy));
-    Native().widget = widget;
+    Native().Attach(widget);
     CreateItems(*dialogTemplate);
 
     if (OnInitDialog()) FocusFirstTabStop(*dialogTemplate);
@@ -211,7 +211,7 @@ void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate) {
         item->setEnabled((control.style & WS_DISABLED) == 0);
 
         auto wnd = std::make_unique<CWnd>();
-        wnd->Native().widget = item;
+        wnd->Native().Attach(item);
         Native().children.emplace(control.nID, wnd.get());
         m_items.push_back(std::move(wnd));
     }

@@ -105,7 +105,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     auto* window = new FrameWindow(this);
     window->setMaximumSize(LargestFrameSize(*window));
     window->resize(cs.cx, cs.cy);
-    Native().widget = window;
+    Native().Attach(window);
     if (const IconResource* icon = fw::FindIcon(nIDResource)) window->setWindowIcon(QPixmap(icon->xpm));
     LoadMenu(nIDResource);
     if (!SendCreate(cs)) return FALSE;  // the frame is gone

@@ -22,9 +22,7 @@ HCURSOR g_cursor = &kArrow;
 
 void ShowCursorOn(CWnd* wnd, HCURSOR cursor) {
     if (!wnd || !cursor) return;
-    fw::WndNative& native = wnd->Native();
-    if (QWindow* window = native.window) window->setCursor(QCursor(cursor->shape));
-    else if (QWidget* widget = native.AsWidget()) widget->setCursor(QCursor(cursor->shape));
+    wnd->Native().ShowCursor(QCursor(cursor->shape));
 }
 
 }  // namespace
@@ -68,11 +66,7 @@ HCURSOR SetCursor(HCURSOR hCursor) {
 HCURSOR GetCursor() { return g_cursor; }
 
 BOOL ReleaseCapture() {
-    if (g_captureWindow && !fw::OnlyPressesGrabThePointer()) {
-        fw::WndNative& native = g_captureWindow->Native();
-        if (QWindow* window = native.window) window->setMouseGrabEnabled(false);
-        else if (QWidget* widget = native.AsWidget()) widget->releaseMouse();
-    }
+    if (g_captureWindow && !fw::OnlyPressesGrabThePointer()) g_captureWindow->Native().GrabMouse(false);
     g_captureWindow = nullptr;
     return TRUE;
 }

@@ -17,16 +17,34 @@ struct HDC__ {
 
 namespace fw {
 
-struct WndNative {
-    CWnd* owner = nullptr;
-    QPointer<QWidget> widget;  // the window as a widget (frame, bars, dialog, controls)
-    QPointer<QWindow> window;  // or as a native surface window (the view)
+// A window's Qt side: a widget (frame, bars, dialog, controls) or a native surface window
+// (the view). What differs between the two is done here and nowhere else.
+class NativeHandle {
+public:
+    void Attach(QWidget* widget) { m_widget = widget; }
+    void Attach(QWindow* window) { m_window = window; }
+    QWidget* AsWidget() const { return m_widget.data(); }
+    QWindow* AsWindow() const { return m_window.data(); }
+    bool Exists() const { return m_widget || m_window; }
+
+    bool IsVisible() const;
+    // In device pixels: a surface window is drawn at the screen's full resolution.
+    QSize ClientSize() const;
+    void RequestRepaint();
+    void ShowCursor(const QCursor& cursor);
+    void GrabMouse(bool grab);
+    // Deletes the Qt side, and with a widget its children.
+    void Destroy();
+
+private:
+    QPointer<QWidget> m_widget;
+    QPointer<QWindow> m_window;
+};
+
+struct WndNative : NativeHandle {
     HDC__ dc;
     HCURSOR classCursor = nullptr;
     std::map<int, CWnd*> children;  // dialog items by id; not owned
-
-    QWidget* AsWidget() const { return widget.data(); }
-    bool Exists() const { return widget || window; }
 };
 
 // The window that last received mouse input (or holds the capture); SetCursor acts on it.

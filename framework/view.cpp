@@ -40,13 +40,13 @@ BOOL CView::Create(CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
     m_pParentWnd = pParentWnd;
     m_nCtrlID = static_cast<int>(nID);
     if (CFrameWnd* frame = GetParentFrame()) frame->AddView(this);
-    Native().window = new fw::ViewWindow(this);
+    Native().Attach(new fw::ViewWindow(this));
     Native().dc.owner = this;
     Native().classCursor = LoadCursor(nullptr, IDC_ARROW);
     if (!SendCreate(cs)) return FALSE;  // the view is gone
 
     if (auto* frame = qobject_cast<QMainWindow*>(pParentWnd ? pParentWnd->Native().AsWidget() : nullptr)) {
-        QWidget* container = QWidget::createWindowContainer(Native().window, frame);
+        QWidget* container = QWidget::createWindowContainer(Native().AsWindow(), frame);
         container->setMinimumSize(1, 1);
         frame->setCentralWidget(container);
     }

@@ -21,7 +21,7 @@ std::vector<QSurfaceFormat>& ChosenFormats() {
     return formats;
 }
 
-QWindow* WindowOf(HDC hdc) { return hdc && hdc->owner ? hdc->owner->Native().window.data() : nullptr; }
+QWindow* WindowOf(HDC hdc) { return hdc && hdc->owner ? hdc->owner->Native().AsWindow() : nullptr; }
 
 bool Failed(fw::testing::Fault fault) {
     DWORD code = 0;

@@ -3,7 +3,7 @@
 #include "framework/dc.h"
 #include "framework/native.h"
 
-CWnd::CWnd() : m_native(std::make_unique<fw::WndNative>()) { m_native->owner = this; }
+CWnd::CWnd() : m_native(std::make_unique<fw::WndNative>()) {}
 
 CWnd::~CWnd() {
     if (fw::MouseWindow() == this) fw::NoteMouseWindow(nullptr);
@@ -68,8 +68,7 @@ BOOL CWnd::DestroyWindow() {
     msg.message = WM_DESTROY;
     Dispatch(msg);
     if (GetCapture() == this) ReleaseCapture();
-    delete m_native->window.data();
-    delete m_native->widget.data();
+    m_native->Destroy();
     PostNcDestroy();  // may delete this
     return TRUE;
 }
@@ -87,43 +86,26 @@ BOOL CWnd::IsWindowEnabled() const {
     return w ? w->isEnabled() : TRUE;
 }
 
-BOOL CWnd::IsWindowVisible() const {
-    if (QWidget* w = m_native->AsWidget()) return w->isVisible();
-    if (QWindow* w = m_native->window) return w->isVisible();
-    return FALSE;
-}
+BOOL CWnd::IsWindowVisible() const { return m_native->IsVisible(); }
 
 CWnd* CWnd::GetDlgItem(int nID) const {
     auto it = m_native->children.find(nID);
     return it == m_native->children.end() ? nullptr : it->second;
 }
 
-void CWnd::Invalidate(BOOL) {
-    if (QWindow* window = m_native->window) window->requestUpdate();
-    else if (QWidget* widget = m_native->AsWidget()) widget->update();
-}
+void CWnd::Invalidate(BOOL) { m_native->RequestRepaint(); }
 
 void CWnd::SetCapture() {
-    // A window that holds the capture gets the mouse wherever the pointer goes.
-    if (fw::OnlyPressesGrabThePointer()) {
-        // The press that starts a gesture has grabbed it already.
-    } else if (QWindow* window = m_native->window) {
-        window->setMouseGrabEnabled(true);
-    } else if (QWidget* widget = m_native->AsWidget()) {
-        widget->grabMouse();
-    }
+    // A window that holds the capture gets the mouse wherever the pointer goes. Where only
+    // presses grab the pointer, the press that starts the gesture has grabbed it already.
+    if (!fw::OnlyPressesGrabThePointer()) m_native->GrabMouse(true);
     fw::NoteMouseWindow(this);
     fw::SetCaptureWindow(this);
 }
 
 void CWnd::GetClientRect(CRect* rect) const {
-    *rect = CRect();
-    if (QWindow* window = m_native->window) {
-        const qreal ratio = window->devicePixelRatio();
-        *rect = CRect(0, 0, qRound(window->width() * ratio), qRound(window->height() * ratio));
-    } else if (QWidget* widget = m_native->AsWidget()) {
-        *rect = CRect(0, 0, widget->width(), widget->height());
-    }
+    const QSize size = m_native->ClientSize();
+    *rect = CRect(0, 0, size.width(), size.height());
 }
 
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }

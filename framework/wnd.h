@@ -67,7 +67,6 @@ protected:
     int m_nCtrlID = 0;
 
 private:
-    friend struct fw::WndNative;
     std::unique_ptr<fw::WndNative> m_native;
     const AFX_MSG* m_pCurrentMsg = nullptr;
 };

@@ -47,7 +47,7 @@ CMainFrame* KorvaInProcess::Frame() const { return dynamic_cast<CMainFrame*>(the
 CKorvaView* KorvaInProcess::View() const { return dynamic_cast<CKorvaView*>(Frame()->GetActiveView()); }
 CKorvaDoc* KorvaInProcess::Doc() const { return View()->GetDocument(); }
 QWidget* KorvaInProcess::FrameWidget() const { return Frame()->Native().AsWidget(); }
-QWindow* KorvaInProcess::ViewWindow() const { return View()->Native().window; }
+QWindow* KorvaInProcess::ViewWindow() const { return View()->Native().AsWindow(); }
 
 bool KorvaInProcess::ResizeView(int width, int height) const {
     QWindow* view = ViewWindow();

@@ -32,7 +32,7 @@ CMainFrame* KorvaSession::Frame() const { return dynamic_cast<CMainFrame*>(theAp
 CKorvaView* KorvaSession::View() const { return dynamic_cast<CKorvaView*>(Frame()->GetActiveView()); }
 CKorvaDoc* KorvaSession::Doc() const { return View()->GetDocument(); }
 QMainWindow* KorvaSession::Window() const { return qobject_cast<QMainWindow*>(Frame()->Native().AsWidget()); }
-QWindow* KorvaSession::ViewWindow() const { return View()->Native().window; }
+QWindow* KorvaSession::ViewWindow() const { return View()->Native().AsWindow(); }
 QToolBar* KorvaSession::ToolBar() const { return Window()->findChild<QToolBar*>("toolbar"); }
 
 QAction* KorvaSession::ToolBarAction(unsigned id) const {
