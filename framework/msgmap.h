@@ -1,8 +1,6 @@
 // Message maps: tables that bind command ids and window messages to member handlers.
 #pragma once
 
-#include <functional>
-
 #include "framework/afxtypes.h"
 
 class CCmdTarget;
@@ -28,7 +26,7 @@ struct AFX_MSGMAP_ENTRY {
     UINT nMessage = 0;  // WM_COMMAND for commands and their update handlers
     int nCode = 0;      // CN_COMMAND or CN_UPDATE_COMMAND_UI with WM_COMMAND
     UINT nID = 0;
-    std::function<LRESULT(CCmdTarget&, const AFX_MSG&)> pfn;
+    LRESULT (*pfn)(CCmdTarget&, const AFX_MSG&) = nullptr;
 };
 
 struct AFX_MSGMAP {
