@@ -13,17 +13,10 @@ CWnd::~CWnd() {
 HWND CWnd::GetSafeHwnd() const { return m_native->Exists() ? const_cast<CWnd*>(this) : nullptr; }
 
 LRESULT CWnd::Dispatch(AFX_MSG& msg) {
-    const AFX_MSG* outer = m_pCurrentMsg;
-    m_pCurrentMsg = &msg;
+    // A message without a handler needs nothing of the window system here.
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(msg.message);
-    LRESULT result = entry ? entry->pfn(*this, msg) : DefWindowProc(msg);
-    m_pCurrentMsg = outer;
-    return result;
+    return entry ? entry->pfn(*this, msg) : 0;
 }
-
-LRESULT CWnd::Default() { return m_pCurrentMsg ? DefWindowProc(*m_pCurrentMsg) : 0; }
-
-LRESULT CWnd::DefWindowProc(const AFX_MSG&) { return 0; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     AFX_MSG msg;
@@ -108,12 +101,12 @@ void CWnd::GetClientRect(CRect* rect) const {
     *rect = CRect(0, 0, size.width(), size.height());
 }
 
-int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
-void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnPaletteChanged(CWnd*) { Default(); }
-BOOL CWnd::OnQueryNewPalette() { return static_cast<BOOL>(Default()); }
+int CWnd::OnCreate(LPCREATESTRUCT) { return 0; }
+void CWnd::OnDestroy() {}
+void CWnd::OnSize(UINT, int, int) {}
+BOOL CWnd::OnEraseBkgnd(CDC*) { return FALSE; }
+void CWnd::OnMouseMove(UINT, CPoint) {}
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+void CWnd::OnLButtonUp(UINT, CPoint) {}
+void CWnd::OnPaletteChanged(CWnd*) {}
+BOOL CWnd::OnQueryNewPalette() { return FALSE; }

@@ -53,10 +53,6 @@ protected:
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg BOOL OnQueryNewPalette();
 
-    // The platform's own handling of the message being dispatched.
-    LRESULT Default();
-    virtual LRESULT DefWindowProc(const AFX_MSG& msg);
-
     // Called after the window is gone; windows that delete themselves do it here.
     virtual void PostNcDestroy() {}
 
@@ -68,5 +64,4 @@ protected:
 
 private:
     std::unique_ptr<fw::WndNative> m_native;
-    const AFX_MSG* m_pCurrentMsg = nullptr;
 };
