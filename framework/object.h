@@ -1,14 +1,12 @@
 // Root object, run-time classes for dynamic creation, the object list and the archive.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 class CObject;
 
 struct CRuntimeClass {
-    const char* m_lpszClassName;
     CObject* (*m_pfnCreateObject)();
     CObject* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
 };
@@ -23,31 +21,24 @@ protected:
 
 #define RUNTIME_CLASS(theClass) (&theClass::classInfo##theClass)
 
-#define DECLARE_DYNCREATE(theClass)                    \
-public:                                                \
-    static const CRuntimeClass classInfo##theClass;    \
-    static CObject* CreateObject();                    \
-    virtual const CRuntimeClass* GetRuntimeClass() const;
+#define DECLARE_DYNCREATE(theClass)                 \
+public:                                             \
+    static const CRuntimeClass classInfo##theClass; \
+    static CObject* CreateObject();
 
-#define IMPLEMENT_DYNCREATE(theClass, baseClass)                                          \
-    CObject* theClass::CreateObject() { return new theClass; }                            \
-    const CRuntimeClass theClass::classInfo##theClass{#theClass, &theClass::CreateObject}; \
-    const CRuntimeClass* theClass::GetRuntimeClass() const { return RUNTIME_CLASS(theClass); }
+#define IMPLEMENT_DYNCREATE(theClass, baseClass)               \
+    CObject* theClass::CreateObject() { return new theClass; } \
+    const CRuntimeClass theClass::classInfo##theClass{&theClass::CreateObject};
 
-// A list of object pointers in insertion order. Storage grows at least a block of nodes
-// at a time, and by the list's own length once that is longer, so that appending stays
-// cheap however many objects the list comes to hold.
+// A list of object pointers in insertion order. The block size of the design's list is
+// taken and ignored: the vector already grows by its own length.
 class CObList {
 public:
-    explicit CObList(std::size_t nBlockSize = 10) : m_nBlockSize(nBlockSize ? nBlockSize : 1) {}
+    explicit CObList(std::size_t /*nBlockSize*/ = 10) {}
     CObList(const CObList&) = delete;
     CObList& operator=(const CObList&) = delete;
 
-    void AddTail(CObject* pObject) {
-        if (m_items.size() == m_items.capacity())
-            m_items.reserve(m_items.size() + std::max(m_nBlockSize, m_items.size()));
-        m_items.push_back(pObject);
-    }
+    void AddTail(CObject* pObject) { m_items.push_back(pObject); }
     void RemoveAll() { m_items.clear(); }
     std::size_t GetCount() const { return m_items.size(); }
     bool IsEmpty() const { return m_items.empty(); }
@@ -56,7 +47,6 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
-    std::size_t m_nBlockSize;
     std::vector<CObject*> m_items;
 };
 
