@@ -18,13 +18,11 @@ CKorvaDoc::CKorvaDoc() : m_shapes(10) {}
 
 CKorvaDoc::~CKorvaDoc() { ClearShapes(); }
 
-BOOL CKorvaDoc::OnNewDocument() { return CDocument::OnNewDocument() ? TRUE : FALSE; }
+BOOL CKorvaDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
 
-void CKorvaDoc::Serialize(CArchive& ar) {
-    // The points live for one run only: nothing is written when storing, nothing read
-    // when loading.
-    static_cast<void>(ar.IsStoring());
-}
+// The points live for one run only: nothing is written when storing, nothing read when
+// loading.
+void CKorvaDoc::Serialize(CArchive&) {}
 
 void CKorvaDoc::AddShape(CShape* pShape) { m_shapes.AddTail(pShape); }
 

@@ -79,9 +79,9 @@ CKorvaView::CKorvaView() : m_hGLRC(nullptr) {
 }
 
 CKorvaView::~CKorvaView() {
-    if (m_pPatch) delete m_pPatch;
-    if (m_pSurface) delete m_pSurface;
-    if (m_pConfigDlg) delete m_pConfigDlg;
+    delete m_pPatch;
+    delete m_pSurface;
+    delete m_pConfigDlg;
 }
 
 CKorvaDoc* CKorvaView::GetDocument() const { return static_cast<CKorvaDoc*>(m_pDocument); }
