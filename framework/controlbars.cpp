@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QBitmap>
 #include <QPixmap>
 #include <QStatusBar>
@@ -16,6 +17,7 @@
 #include "framework/accessiblebutton.h"
 #include "framework/actioncmdui.h"
 #include "framework/dialogunits.h"
+#include "framework/dockingtoolbar.h"
 #include "framework/frame.h"
 #include "framework/native.h"
 #include "framework/resources.h"
@@ -124,6 +126,18 @@ int DesktopWidth(int designPixels, const QFont& font) {
     return fw::DialogUnits(font).X(designPixels * 4 / kDesignAverageCharWidth);
 }
 
+QString MenuWordFor(const CFrameWnd& frame, UINT nID) {
+    const auto* window = static_cast<QMainWindow*>(frame.Native().AsWidget());
+    const QWidget* menuBar = window->menuWidget();
+    if (!menuBar) return {};
+    for (const QAction* popup : menuBar->actions()) {
+        if (!popup->menu()) continue;
+        for (const QAction* item : popup->menu()->actions())
+            if (!item->isSeparator() && item->data().toUInt() == nID) return QString(item->text()).remove(u'&');
+    }
+    return {};
+}
+
 }  // namespace
 
 CControlBar::~CControlBar() {
@@ -131,6 +145,9 @@ CControlBar::~CControlBar() {
 }
 
 void CControlBar::Attach(CFrameWnd* pFrame, UINT nID, DWORD dwStyle) {
+    // The bar's name, as a floating bar's caption and wherever the bars are listed, is the
+    // word of the View menu's item that shows it.
+    Native().AsWidget()->setWindowTitle(MenuWordFor(*pFrame, nID));
     m_pParentWnd = pFrame;
     m_pDockingFrame = pFrame;
     m_nCtrlID = static_cast<int>(nID);
@@ -151,7 +168,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
     if (!frame || fw::testing::HasFault(fw::testing::Fault::CreateToolBar)) return FALSE;
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
-    auto* toolbar = new QToolBar(window);
+    auto* toolbar = new fw::DockingToolBar(window, [frame, this] { frame->ShowControlBar(this, FALSE, FALSE); });
     toolbar->setObjectName(QStringLiteral("toolbar"));
     fw::ReadButtonsAsCommands(toolbar);
     toolbar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
@@ -197,6 +214,19 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
         m_buttons.push_back(id);
     }
     return TRUE;
+}
+
+void CControlBar::ShowBar(BOOL bShow) {
+    if (QWidget* w = Native().AsWidget()) w->setVisible(bShow != FALSE);
+}
+
+BOOL CToolBar::IsVisible() const {
+    auto* toolbar = dynamic_cast<fw::DockingToolBar*>(Native().AsWidget());
+    return toolbar && toolbar->IsShown();
+}
+
+void CToolBar::ShowBar(BOOL bShow) {
+    if (auto* toolbar = dynamic_cast<fw::DockingToolBar*>(Native().AsWidget())) toolbar->Show(bShow != FALSE);
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {

@@ -16,6 +16,9 @@ public:
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) = 0;
 
     void EnableDocking(DWORD dwDockStyle);
+    // Whether the bar is shown, docked or in a floating window of its own, and showing it.
+    virtual BOOL IsVisible() const { return IsWindowVisible(); }
+    virtual void ShowBar(BOOL bShow);
     DWORD GetBarStyle() const { return m_dwStyle; }
     CFrameWnd* GetDockingFrame() const { return m_pDockingFrame; }
 
@@ -32,6 +35,8 @@ public:
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID);
     BOOL LoadToolBar(UINT nIDResource);
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
+    BOOL IsVisible() const override;
+    void ShowBar(BOOL bShow) override;
 
     int GetCount() const { return static_cast<int>(m_buttons.size()); }
     UINT GetItemID(int nIndex) const { return m_buttons.at(static_cast<std::size_t>(nIndex)); }

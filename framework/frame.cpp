@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QShortcut>
@@ -32,6 +33,21 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         QMetaObject::invokeMethod(this, [this] { m_frame->OnClose(); }, Qt::QueuedConnection);
+    }
+
+    // Right-clicking the menu bar or a toolbar lists the bars by name, each shown or hidden
+    // as the View menu does it.
+    QMenu* createPopupMenu() override {
+        auto* menu = new QMenu(this);
+        for (CControlBar* bar : m_frame->GetControlBars()) {
+            QAction* item = menu->addAction(bar->Native().AsWidget()->windowTitle());
+            item->setCheckable(true);
+            item->setChecked(bar->IsVisible());
+            const UINT id = static_cast<UINT>(bar->GetDlgCtrlID());
+            CFrameWnd* frame = m_frame;
+            QObject::connect(item, &QAction::triggered, menu, [frame, id] { frame->OnCommand(id); });
+        }
+        return menu;
     }
 
 private:
@@ -249,7 +265,7 @@ void CFrameWnd::OnUpdateFrameTitle() {
 
 void CFrameWnd::OnIdleUpdateCmdUI() {
     for (CControlBar* bar : m_controlBars)
-        if (bar->IsWindowVisible()) bar->OnUpdateCmdUI(this, TRUE);
+        if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
 }
 
 void CFrameWnd::SetMessageText(const char* lpszText) {
@@ -305,17 +321,17 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, const CRect*) {
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
-    if (QWidget* w = pBar->Native().AsWidget()) w->setVisible(bShow != FALSE);
+    pBar->ShowBar(bShow);
 }
 
 void CFrameWnd::ToggleBar(UINT nID) {
-    if (CControlBar* bar = GetControlBar(nID)) ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
+    if (CControlBar* bar = GetControlBar(nID)) ShowControlBar(bar, !bar->IsVisible(), FALSE);
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
     CControlBar* bar = GetControlBar(pCmdUI->m_nID);
     pCmdUI->Enable(bar != nullptr);
-    pCmdUI->SetCheck(bar && bar->IsWindowVisible());
+    pCmdUI->SetCheck(bar && bar->IsVisible());
 }
 
 void CFrameWnd::OnViewToolBar() { ToggleBar(AFX_IDW_TOOLBAR); }

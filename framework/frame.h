@@ -23,6 +23,7 @@ public:
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, const CRect* lpRect = nullptr);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     CControlBar* GetControlBar(UINT nID) const;
+    const std::vector<CControlBar*>& GetControlBars() const { return m_controlBars; }
 
     CView* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CView* pView) { m_pActiveView = pView; }

@@ -1,0 +1,210 @@
+// The toolbar floated off the frame: its window, rewrapping rows, closing and docking back.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <set>
+
+#include "framework/dockingtoolbar.h"
+#include "support/korva_session.h"
+
+namespace {
+
+class FloatingToolBar : public ::testing::Test {
+protected:
+    fw::DockingToolBar* Bar() const { return static_cast<fw::DockingToolBar*>(korva.ToolBar()); }
+    fw::FloatingBar* Floater() const { return Bar()->FloatingWindow(); }
+    QAction* ViewToolbarItem() const {
+        QMenu* view = korva.Window()->menuBar()->actions()[1]->menu();
+        emit view->aboutToShow();
+        return view->actions()[0];
+    }
+
+    // The end of a drag by the gripper into the middle of the view: Qt has floated the bare
+    // strip, and the button is let go over it.
+    void DragOffTheFrame() const {
+        QToolBar* bar = korva.ToolBar();
+        const QPoint centre = korva.Window()->mapToGlobal(korva.Window()->rect().center());
+        bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        bar->move(centre);
+        bar->show();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(3, bar->height() / 2));
+        korva.Settle();
+    }
+
+    // Drags the floating window by its caption to a point given in the frame's coordinates.
+    void DragCaptionTo(QPoint inFrame) const {
+        fw::FloatingBar* floater = Floater();
+        const QPoint grip = floater->CaptionRect().center() - QPoint(floater->CaptionRect().width() / 4, 0);
+        const QPoint target = floater->mapFromGlobal(korva.Window()->mapToGlobal(inFrame));
+        QTest::mousePress(floater, Qt::LeftButton, {}, grip);
+        for (int i = 1; i <= 5; ++i) QTest::mouseMove(floater, grip + (target - grip) * i / 5);
+        QTest::mouseRelease(floater, Qt::LeftButton, {}, floater->mapFromGlobal(korva.Window()->mapToGlobal(inFrame)));
+        korva.Settle();
+    }
+
+    // The rows and columns the buttons stand in.
+    std::pair<int, int> Grid() const {
+        std::set<int> xs, ys;
+        for (QToolButton* button : Floater()->findChildren<QToolButton*>())
+            if (button->defaultAction()) {
+                xs.insert(button->x());
+                ys.insert(button->y());
+            }
+        return {static_cast<int>(ys.size()), static_cast<int>(xs.size())};
+    }
+
+    KorvaSession korva;
+};
+
+}  // namespace
+
+TEST_F(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBox) {
+    DragOffTheFrame();
+    ASSERT_NE(Floater(), nullptr);
+    EXPECT_TRUE(Floater()->isVisible());
+    EXPECT_FALSE(korva.ToolBar()->isVisible()) << "the docked strip gives way";
+    EXPECT_TRUE(Floater()->isWindow());
+    EXPECT_EQ(Floater()->windowTitle(), "Toolbar");
+    EXPECT_EQ(Grid(), (std::pair{1, 15})) << "one row, as it was docked";
+    EXPECT_TRUE(ViewToolbarItem()->isChecked());
+
+    // Its buttons are the toolbar's commands.
+    QToolButton* rotate = nullptr;
+    for (QToolButton* button : Floater()->findChildren<QToolButton*>())
+        if (button->defaultAction() == korva.ToolBarAction(32775)) rotate = button;
+    ASSERT_NE(rotate, nullptr);
+    korva.ToolBarAction(32785)->trigger();  // the cylinder, where rotating is enabled
+    korva.Idle();
+    QTest::mouseClick(rotate, Qt::LeftButton);
+    korva.Idle();
+    EXPECT_TRUE(rotate->isChecked());
+}
+
+TEST_F(FloatingToolBar, ResizedByAnEdgeItRewrapsIntoWholeRows) {
+    DragOffTheFrame();
+    fw::FloatingBar* floater = Floater();
+    ASSERT_NE(floater, nullptr);
+    const QSize one = floater->SizeFor(15);
+    const int button = (one.width() - floater->SizeFor(1).width()) / 14;
+    struct Case {
+        const char* edge;
+        int columns;  // what the drag asks for
+        std::pair<int, int> grid;
+    };
+    for (const Case& c : {Case{"right", 5, {3, 5}}, Case{"right", 1, {15, 1}}, Case{"right", 15, {1, 15}},
+                         Case{"right", 7, {3, 7}}, Case{"bottom", 0, {15, 1}}, Case{"left", 4, {4, 4}}}) {
+        SCOPED_TRACE(std::string(c.edge) + " " + std::to_string(c.columns));
+        const QRect before = floater->geometry();
+        QPoint grip, to;
+        if (std::string(c.edge) == "right") {
+            grip = QPoint(floater->width() - 2, floater->height() / 2);
+            to = QPoint(floater->SizeFor(c.columns).width() - 2 + button / 3, grip.y());
+        } else if (std::string(c.edge) == "left") {
+            grip = QPoint(1, floater->height() / 2);
+            to = QPoint(floater->width() - floater->SizeFor(c.columns).width() + 1 - button / 3, grip.y());
+        } else {
+            grip = QPoint(floater->width() / 2, floater->height() - 2);
+            to = QPoint(grip.x(), floater->height() * 20);  // as tall as the screen allows
+        }
+        // Positions are the screen's: the window moves under the pointer as its left edge does.
+        const QPoint gripOnScreen = floater->mapToGlobal(grip), toOnScreen = floater->mapToGlobal(to);
+        QTest::mousePress(floater, Qt::LeftButton, {}, grip);
+        for (QPoint p : {(gripOnScreen + toOnScreen) / 2, toOnScreen})
+            QTest::mouseMove(floater, floater->mapFromGlobal(p));
+        QTest::mouseRelease(floater, Qt::LeftButton, {}, floater->mapFromGlobal(toOnScreen));
+        korva.Settle(20);
+        EXPECT_EQ(Grid(), c.grid);
+        EXPECT_EQ(floater->size(), floater->SizeFor(c.grid.second)) << "whole rows, nothing left over";
+        if (std::string(c.edge) == "left")
+            EXPECT_EQ(floater->geometry().right(), before.right()) << "the other edge stays put";
+        else
+            EXPECT_EQ(floater->geometry().topLeft(), before.topLeft());
+    }
+}
+
+TEST_F(FloatingToolBar, TheCloseBoxHidesItAsTheViewMenuDoesAndTheMenuBringsItBackInPlace) {
+    DragOffTheFrame();
+    fw::FloatingBar* floater = Floater();
+    ASSERT_NE(floater, nullptr);
+    const QPoint where = floater->pos();
+    QToolButton* close = nullptr;
+    for (QToolButton* button : floater->findChildren<QToolButton*>())
+        if (!button->defaultAction()) close = button;
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    korva.Settle();
+    EXPECT_FALSE(floater->isVisible());
+    EXPECT_FALSE(korva.ToolBar()->isVisible());
+    EXPECT_FALSE(ViewToolbarItem()->isChecked());
+
+    ViewToolbarItem()->trigger();
+    korva.Settle();
+    EXPECT_TRUE(floater->isVisible());
+    EXPECT_EQ(floater->pos(), where);
+    EXPECT_FALSE(korva.ToolBar()->isVisible()) << "still floating";
+    EXPECT_TRUE(ViewToolbarItem()->isChecked());
+
+    floater->close();  // as the window manager's close does
+    korva.Settle();
+    EXPECT_FALSE(ViewToolbarItem()->isChecked());
+}
+
+TEST_F(FloatingToolBar, DraggedOntoASideItDocksThereAndADoubleClickDocksItWhereItWas) {
+    const QRect frame = korva.Window()->rect();
+    const int below = korva.Window()->menuWidget()->geometry().bottom() + 5;
+    const int above = korva.Window()->findChild<QStatusBar*>()->geometry().top() - 5;
+    struct Case {
+        QPoint at;
+        Qt::ToolBarArea area;
+    };
+    for (const Case c : {Case{{frame.center().x(), above}, Qt::BottomToolBarArea},
+                         Case{{5, frame.center().y()}, Qt::LeftToolBarArea},
+                         Case{{frame.right() - 5, frame.center().y()}, Qt::RightToolBarArea},
+                         Case{{frame.center().x(), below}, Qt::TopToolBarArea}}) {
+        SCOPED_TRACE(c.area);
+        DragOffTheFrame();
+        ASSERT_TRUE(Bar()->IsFloatingWindow());
+        DragCaptionTo(frame.center());
+        EXPECT_TRUE(Bar()->IsFloatingWindow()) << "the middle of the view is no side";
+        DragCaptionTo(c.at);
+        EXPECT_FALSE(Bar()->IsFloatingWindow());
+        EXPECT_FALSE(Floater()->isVisible());
+        EXPECT_TRUE(korva.ToolBar()->isVisible());
+        EXPECT_EQ(korva.Window()->toolBarArea(korva.ToolBar()), c.area);
+    }
+
+    Bar()->Dock(Qt::LeftToolBarArea);
+    DragOffTheFrame();
+    ASSERT_TRUE(Bar()->IsFloatingWindow());
+    QTest::mouseDClick(Floater(), Qt::LeftButton, {}, Floater()->CaptionRect().center());
+    korva.Settle();
+    EXPECT_FALSE(Bar()->IsFloatingWindow());
+    EXPECT_EQ(korva.Window()->toolBarArea(korva.ToolBar()), Qt::LeftToolBarArea);
+}
+
+TEST_F(FloatingToolBar, TheBarsMenuNamesEveryBar) {
+    for (bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating" : "docked");
+        if (floating) DragOffTheFrame();
+        std::unique_ptr<QMenu> menu(korva.Window()->createPopupMenu());
+        ASSERT_NE(menu, nullptr);
+        QStringList names;
+        for (QAction* item : menu->actions()) {
+            names << item->text();
+            EXPECT_TRUE(item->isChecked()) << item->text().toStdString();
+        }
+        EXPECT_EQ(names, QStringList({"Toolbar", "Status Bar"}));
+        menu->actions()[0]->trigger();
+        korva.Settle();
+        EXPECT_FALSE(ViewToolbarItem()->isChecked());
+        EXPECT_FALSE(korva.ToolBar()->isVisible());
+        if (floating) {
+            EXPECT_FALSE(Floater()->isVisible());
+        }
+        ViewToolbarItem()->trigger();
+    }
+}
