@@ -183,7 +183,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const ToolBarResource* resource = fw::FindToolBar(nIDResource);
-    auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget());
+    auto* toolbar = dynamic_cast<fw::DockingToolBar*>(Native().AsWidget());
     if (!resource || !toolbar || fw::testing::HasFault(fw::testing::Fault::LoadToolBar)) return FALSE;
     QPixmap strip(resource->bitmapXpm);
     if (strip.isNull()) return FALSE;
@@ -193,7 +193,10 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     CFrameWnd* frame = m_pDockingFrame;
     const bool tips = (m_dwStyle & CBRS_TOOLTIPS) != 0;
     auto* flyByLeave = (m_dwStyle & CBRS_FLYBY) ? new FlyByFilter(frame, toolbar) : nullptr;
-    if (flyByLeave) toolbar->installEventFilter(flyByLeave);
+    if (flyByLeave) {
+        toolbar->installEventFilter(flyByLeave);
+        toolbar->SetButtonSetup([flyByLeave](QWidget* button) { button->installEventFilter(flyByLeave); });
+    }
     int index = 0;
     for (UINT id : resource->buttons) {
         QPixmap image = strip.copy(index++ * resource->nButtonWidth, 0, resource->nButtonWidth, resource->nButtonHeight);

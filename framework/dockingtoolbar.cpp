@@ -53,6 +53,7 @@ void DockingToolBar::Float(QPoint topLeft) {
             const std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
             if (menu) menu->exec(global);
         };
+        handlers.buttonMade = m_buttonSetup;
         m_floater = new FloatingBar(this, m_frame, std::move(handlers));
     }
     // Back into the frame's layout, where it waits hidden until it docks again.

@@ -27,6 +27,8 @@ public:
     void Float(QPoint topLeft);
     void Dock(Qt::ToolBarArea area);
     Qt::ToolBarArea LastDockedArea() const { return m_lastArea; }
+    // Readies each button of the floating window as the docked ones were.
+    void SetButtonSetup(std::function<void(QWidget*)> setup) { m_buttonSetup = std::move(setup); }
 
 protected:
     bool event(QEvent* event) override;
@@ -37,6 +39,7 @@ private:
 
     QMainWindow* m_frame;
     std::function<void()> m_close;
+    std::function<void(QWidget*)> m_buttonSetup;
     QPointer<FloatingBar> m_floater;
     bool m_floating = false;
     Qt::ToolBarArea m_lastArea = Qt::TopToolBarArea;

@@ -42,6 +42,7 @@ FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
             m_buttonSize = m_buttonSize.expandedTo(docked->sizeHint());
         }
         m_buttonSize = m_buttonSize.expandedTo(button->sizeHint());
+        if (m_handlers.buttonMade) m_handlers.buttonMade(button);
         m_buttons.push_back(button);
     }
     m_close = new QToolButton(this);

@@ -21,6 +21,7 @@ public:
         std::function<void(QPoint)> dropped;          // the caption let go at a global position
         std::function<void()> dockWhereItWas;         // the caption double-clicked
         std::function<void(QPoint)> contextMenu;      // a right click, at a global position
+        std::function<void(QWidget*)> buttonMade;     // each button, as it is made
     };
 
     FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers);

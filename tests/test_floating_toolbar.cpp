@@ -1,6 +1,7 @@
 // The toolbar floated off the frame: its window, rewrapping rows, closing and docking back.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -82,6 +83,16 @@ TEST_F(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBo
     QTest::mouseClick(rotate, Qt::LeftButton);
     korva.Idle();
     EXPECT_TRUE(rotate->isChecked());
+
+    // Under the pointer they prompt as the docked ones do, and off them the pane reads Ready.
+    QCursor::setPos(rotate->mapToGlobal(rotate->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([rotate] { return rotate->underMouse(); }, 2000));
+    korva.Settle(20);
+    EXPECT_EQ(korva.MessageText(), "Enable rotate by drag mouse in client area");
+    QCursor::setPos(korva.Window()->mapToGlobal(QPoint(5, korva.Window()->height() / 2)));
+    EXPECT_TRUE(QTest::qWaitFor([rotate] { return !rotate->underMouse(); }, 2000));
+    korva.Settle(20);
+    EXPECT_EQ(korva.MessageText(), "Ready");
 }
 
 TEST_F(FloatingToolBar, ResizedByAnEdgeItRewrapsIntoWholeRows) {
