@@ -1,5 +1,5 @@
 // The view on a screen with two device pixels to every logical one (the test's environment
-// sets QT_SCALE_FACTOR=2): it draws at the screen's full resolution and picks exactly
+// sets QT_SCALE_FACTOR=2 on X; on Wayland the compositor's output has scale 2): it draws at the screen's full resolution and picks exactly
 // under the cursor.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 class HighDensity : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(korva.ViewWindow()->devicePixelRatio(), 2.0) << "needs QT_SCALE_FACTOR=2 in the environment";
+        ASSERT_EQ(korva.ViewWindow()->devicePixelRatio(), 2.0) << "needs a screen at scale 2";
         for (UINT id : {ID_PLANE_PATCH, ID_SHOW_CONTROL_POINTS, ID_DRAG_CONTROL_POINTS}) {
             korva.ToolBarAction(id)->trigger();
             korva.Idle();

@@ -4,7 +4,6 @@
 
 #include <GL/gl.h>
 
-#include <QCursor>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "scene/bezierpatch.h"
 #include "scene/shape.h"
 #include "support/korva_session.h"
+#include "support/screen.h"
 #include "support/view_geometry.h"
 #include "view/korvaview.h"
 
@@ -82,7 +82,20 @@ protected:
 
     // The real pointer, which the window system may deliver outside the view too.
     void MovePointer(QPoint p) const {
-        QCursor::setPos(korva.ViewWindow()->mapToGlobal(p));
+        MovePointerTo(ScreenPixelOf(korva.ViewWindow(), p));
+        korva.Settle();
+    }
+    void MovePointerOnto(QWidget* widget) const {
+        MovePointerTo(ScreenPixelOf(widget, widget->rect().center()));
+        korva.Settle();
+    }
+    // A real press takes the window system's own grab, as a user's press does.
+    void PressPointer() const {
+        PressLeftButton();
+        korva.Settle();
+    }
+    void ReleasePointer() const {
+        ReleaseLeftButton();
         korva.Settle();
     }
 
@@ -355,10 +368,11 @@ TEST_F(Mouse, CaptureKeepsTheGestureComingWhileThePointerIsOutside) {
     Choose(ID_ROTATE);
     MovePointer(QPoint(100, 100));
 
-    Press(QPoint(100, 100));
+    PressPointer();
+    ASSERT_EQ(GetCapture(), View());
     MovePointer(QPoint(100, -20));  // above the view's top edge
     EXPECT_EQ(View()->m_strStatus, "angle 28.800 vector (0.000,-120.000)");
-    Release(QPoint(100, -20));
+    ReleasePointer();
     EXPECT_EQ(GetCapture(), nullptr);
 
     // Without the capture, moves outside go to whatever lies under the pointer.
@@ -370,20 +384,17 @@ TEST_F(Mouse, WithoutTheCaptureAGestureThatLeavesTheViewIsNotHeardOutside) {
     Choose(ID_ADD_POINT);
     QWindow* window = korva.ViewWindow();
     const QPoint inside(window->width() / 2, window->height() / 2);
-    const QPoint outside(window->width() + 30, inside.y());
+    const QPoint outside(inside.x(), -20);  // above the view's top edge
     MovePointer(inside);
     korva.Idle();
     const std::string shown = korva.StatusText();
     ASSERT_EQ(shown, View()->m_strStatus);
 
-    Press(inside);
+    // The window system keeps the pointer for the pressed button on its own.
+    PressPointer();
     ASSERT_EQ(GetCapture(), nullptr);
-    // What X11 does for the pressed button on its own: the window keeps the pointer.
-    window->setMouseGrabEnabled(true);
     MovePointer(outside);
-    Release(outside);
-    window->setMouseGrabEnabled(false);
-    korva.Idle();
+    ReleasePointer();
     EXPECT_EQ(korva.StatusText(), shown);
     EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 0u);
 }
@@ -451,9 +462,7 @@ TEST_F(Mouse, PointerBackFromTheToolbarShowsTheArrowUntilAHandlerSetsACursor) {
         MovePointer(QPoint(100, 100));
         ASSERT_EQ(CursorId(), IDC_CROSS.value);
 
-        QWidget* button = korva.ToolBar()->widgetForAction(korva.ToolBarAction(c.chosen));
-        QCursor::setPos(button->mapToGlobal(button->rect().center()));
-        korva.Settle();
+        MovePointerOnto(korva.ToolBar()->widgetForAction(korva.ToolBarAction(c.chosen)));
         Choose(c.chosen);
         MovePointer(QPoint(140, 120));
         EXPECT_EQ(CursorId(), c.cursor);

@@ -99,7 +99,7 @@ TEST(Scenes, AFreshContextsFirstCylinderIsWhiteLitAndDepthTested) {
     for (double x = -0.19; x < 0.2; x += 0.005) {
         const QRgb pixel = At(image, x, 0.15);
         EXPECT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)) << "grey at x " << x;
-        shaded += qRed(pixel) > 20 && qRed(pixel) < 200;
+        shaded += qRed(pixel) > 20 && qRed(pixel) < 240;  // the rim, whatever the view's size
     }
     EXPECT_GT(shaded, 2) << "lit: the side turned away from the light is darker";
     EXPECT_TRUE(NearColor(At(image, 0.0, 0.4), 0, 0, 0));

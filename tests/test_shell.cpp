@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,17 +23,18 @@
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
 #include "support/korva_session.h"
+#include "support/screen.h"
 #include "support/status_pane.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
 
 namespace {
 
-// The X pointer stays where the last test left it: parked in a far corner, it is over
+// The pointer stays where the last test left it: parked in a far corner, it is over
 // nothing of the program when the program starts.
 struct PointerParked {
     PointerParked() {
-        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        MovePointerTo(ScreenCorner());
         QCoreApplication::processEvents();
     }
 };
@@ -49,12 +48,13 @@ protected:
 
     // A real pointer move onto the widget's centre, as the windowing system delivers it.
     void Hover(QWidget* widget) const {
-        QTest::mouseMove(widget);
+        MovePointerTo(ScreenPixelOf(widget, widget->rect().center()));
         EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }, 2000));
         korva.Settle(20);
     }
     void HoverOffTheToolbar() const {
-        QTest::mouseMove(korva.Window()->centralWidget());
+        QWidget* view = korva.Window()->centralWidget();
+        MovePointerTo(ScreenPixelOf(view, view->rect().center()));
         EXPECT_TRUE(QTest::qWaitFor([this] { return !korva.ToolBar()->underMouse(); }, 2000));
         korva.Settle(20);
     }
@@ -127,7 +127,7 @@ TEST_F(Shell, AButtonUnderThePointerShowsItsPromptAndItsTooltipAsStored) {
 
 TEST_F(Shell, BetweenButtonsAndOffTheToolbarThePaneReadsReady) {
     Hover(Button(ID_ROTATE));
-    QTest::mouseMove(korva.ToolBar(), QPoint(korva.ToolBar()->width() - 5, korva.ToolBar()->height() / 2));
+    MovePointerTo(ScreenPixelOf(korva.ToolBar(), QPoint(korva.ToolBar()->width() - 5, korva.ToolBar()->height() / 2)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Button(ID_ROTATE)->underMouse(); }, 2000));
     korva.Settle(20);
     EXPECT_EQ(MessagePane(), "Ready") << "the empty end of the toolbar";
@@ -158,6 +158,7 @@ TEST_F(Shell, TheArrowButtonHasNeitherPromptNorTooltip) {
 }
 
 TEST_F(Shell, MenuItemsShowTheirPromptUnderTheKeyboardAndThePointer) {
+    if (OnWayland()) GTEST_SKIP() << "a Wayland compositor opens a menu only in answer to a click, not from code";
     TraceCapture trace;
     QMenu* help = Menu(2);
     // Over the view, where the pointer rests once the menu has closed.

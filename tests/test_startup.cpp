@@ -42,7 +42,8 @@ TEST(Startup, ShowsFrameMenuToolbarStatusBarAndABlackView) {
     EXPECT_GE(pane1->width(), 250) << "the design's width, in the desktop's wider font";
     EXPECT_TRUE(pane1->text().trimmed().isEmpty()) << "blank until a gesture writes to it";
 
-    const QImage picture = korva.Grab();
+    // The first frame, as the window system shows it before anything repaints the view.
+    const QImage picture = korva.Shown();
     ASSERT_FALSE(picture.isNull());
     for (int y = 0; y < picture.height(); y += 7)
         for (int x = 0; x < picture.width(); x += 7)

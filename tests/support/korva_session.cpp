@@ -12,13 +12,20 @@
 #include "app/mainfrm.h"
 #include "framework/idle.h"
 #include "framework/native.h"
+#include "support/screen.h"
 #include "view/korvaview.h"
 
 KorvaSession::KorvaSession() {
+    // A compositor draws its pointer into the output, where the view's pictures are read.
+    if (OnWayland()) MovePointerTo(ScreenCorner());
     theApp.InitNames(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
     theApp.InitInstance();
     if (!theApp.m_pMainWnd) throw std::runtime_error("the main frame was not created");
     if (!QTest::qWaitForWindowExposed(ViewWindow(), 5000)) throw std::runtime_error("the view never showed");
+    // The compositor tells the frame that the pointer is over it when it pleases; heard later,
+    // it would tell the view that the pointer has left it, in the middle of a test's moves.
+    if (OnWayland() && !QTest::qWaitFor([this] { return Window()->underMouse(); }, 2000))
+        throw std::runtime_error("the compositor never put the pointer over the frame");
     Settle();
 }
 
@@ -82,10 +89,18 @@ std::array<int, 4> KorvaSession::Viewport() const {
 }
 
 QImage KorvaSession::Grab() const {
+    QWindow* window = ViewWindow();
+    const QImage before = OnWayland() ? ScreenPicture(ScreenRectOf(window)) : QImage();
     View()->OnPaint(false);
     QCoreApplication::processEvents();
+    if (!OnWayland()) return window->screen()->grabWindow(window->winId()).toImage();
+    return SettledScreenPicture(ScreenRectOf(window), before);
+}
+
+QImage KorvaSession::Shown() const {
     QWindow* window = ViewWindow();
-    return window->screen()->grabWindow(window->winId()).toImage();
+    if (!OnWayland()) return window->screen()->grabWindow(window->winId()).toImage();
+    return SettledScreenPicture(ScreenRectOf(window));
 }
 
 bool NearColor(QRgb pixel, int r, int g, int b, int tolerance) {

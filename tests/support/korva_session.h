@@ -47,6 +47,8 @@ public:
 
     // Paints the view now and reads its picture back (device pixels, top row first).
     QImage Grab() const;
+    // What the screen shows of the view now, unpainted.
+    QImage Shown() const;
 };
 
 bool NearColor(QRgb pixel, int r, int g, int b, int tolerance = 3);
