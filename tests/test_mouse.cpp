@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <QGuiApplication>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -92,10 +93,12 @@ protected:
     // A real press takes the window system's own grab, as a user's press does.
     void PressPointer() const {
         PressLeftButton();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() & Qt::LeftButton; }, 2000));
         korva.Settle();
     }
     void ReleasePointer() const {
         ReleaseLeftButton();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, 2000));
         korva.Settle();
     }
 
@@ -369,7 +372,7 @@ TEST_F(Mouse, CaptureKeepsTheGestureComingWhileThePointerIsOutside) {
     MovePointer(QPoint(100, 100));
 
     PressPointer();
-    ASSERT_EQ(GetCapture(), View());
+    EXPECT_EQ(GetCapture(), View());  // the release below must come whatever happens
     MovePointer(QPoint(100, -20));  // above the view's top edge
     EXPECT_EQ(View()->m_strStatus, "angle 28.800 vector (0.000,-120.000)");
     ReleasePointer();
