@@ -1,3 +1,6 @@
+// The toolbar and the status bar on QToolBar and QStatusBar: buttons, separators, docking
+// sides, the gripper, panes and their texts. The border rectangle, the extended styles and
+// the bar's own layout code are ignored: Qt lays the bars out.
 #include "framework/controlbars.h"
 
 #include <QAction>
@@ -69,10 +72,12 @@ ButtonTexts TextsOf(UINT id, const ToolBarResource& resource) {
     ButtonTexts texts;
     const char* text = nullptr;
     if (AfxLoadString(id, text)) {
-        const QString whole = QString::fromUtf8(text);
-        const qsizetype newline = whole.indexOf(u'\n');
-        texts.prompt = whole.left(newline);
-        if (newline >= 0) texts.tip = whole.mid(newline + 1);
+        const auto field = [text](int index) {
+            const std::string_view found = fw::StringField(text, index);
+            return QString::fromUtf8(found.data(), static_cast<qsizetype>(found.size()));
+        };
+        texts.prompt = field(0);
+        texts.tip = field(1);
     }
     texts.spokenName = texts.tip.trimmed();
     if (texts.spokenName.isEmpty()) {

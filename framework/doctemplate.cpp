@@ -18,13 +18,7 @@ CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, con
 std::string CDocTemplate::GetDocString(DocStringIndex index) const {
     const char* text = nullptr;
     if (!AfxLoadString(m_nIDResource, text)) return {};
-    std::string_view rest(text);
-    for (int field = 0; field < index; ++field) {
-        auto newline = rest.find('\n');
-        if (newline == std::string_view::npos) return {};
-        rest.remove_prefix(newline + 1);
-    }
-    return std::string(rest.substr(0, rest.find('\n')));
+    return std::string(fw::StringField(text, index));
 }
 
 CDocument* CDocTemplate::CreateNewDocument() {

@@ -285,8 +285,7 @@ void CFrameWnd::SetMessageText(UINT nID) {
         SetMessageText("");
         return;
     }
-    std::string_view prompt(text);
-    SetMessageText(std::string(prompt.substr(0, prompt.find('\n'))).c_str());
+    SetMessageText(std::string(fw::StringField(text, 0)).c_str());
 }
 
 void CFrameWnd::AddView(CView* pView) { m_views.push_back(pView); }

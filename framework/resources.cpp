@@ -1,3 +1,5 @@
+// Resources are tables linked into the program, looked up by id; there are no resource
+// files, language variants or resource handles to load them from.
 #include "framework/resources.h"
 
 #include <algorithm>
@@ -22,6 +24,17 @@ const AcceleratorTableResource* FindAccelerators(UINT nID) {
 }
 const IconResource* FindIcon(UINT nID) { return FindById(AfxGetResourceBundle().icons, nID); }
 const DialogTemplateResource* FindDialog(UINT nID) { return FindById(AfxGetResourceBundle().dialogs, nID); }
+}  // namespace fw
+
+namespace fw {
+std::string_view StringField(std::string_view text, int index) {
+    for (int field = 0; field < index; ++field) {
+        const auto newline = text.find('\n');
+        if (newline == std::string_view::npos) return {};
+        text.remove_prefix(newline + 1);
+    }
+    return text.substr(0, text.find('\n'));
+}
 }  // namespace fw
 
 bool AfxLoadString(UINT nID, const char*& text) {

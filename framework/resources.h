@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "framework/afxtypes.h"
 
@@ -108,3 +109,9 @@ const DialogTemplateResource* FindDialog(UINT nID);
 
 // Loads string nID into text; false when the table has no such string.
 bool AfxLoadString(UINT nID, const char*& text);
+
+namespace fw {
+// Field index (from 0) of a string whose fields are separated by newlines, such as a
+// command's "prompt\ntip"; empty when the string has fewer fields.
+std::string_view StringField(std::string_view text, int index);
+}  // namespace fw
