@@ -186,7 +186,7 @@ int CDialog::DoModal() {
     const fw::DialogUnits units(widget->font());
     widget->setFixedSize(units.X(dialogTemplate->cx), units.Y(dialogTemplate->cy));
     Native().Attach(widget);
-    CreateItems(*dialogTemplate);
+    CreateItems(*dialogTemplate, units);
 
     if (OnInitDialog()) FocusFirstTabStop(*dialogTemplate);
     const int result = widget->exec();
@@ -196,16 +196,14 @@ int CDialog::DoModal() {
     return result;
 }
 
-void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate) {
+void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate, const fw::DialogUnits& units) {
     QWidget* widget = Native().AsWidget();
-    const fw::DialogUnits units(widget->font());
     QButtonGroup* radioGroup = nullptr;
     std::vector<QWidget*> widgets;
     for (const DialogControlResource& control : dialogTemplate.controls) {
         QWidget* item = MakeControl(control, this, widget, radioGroup);
         widgets.push_back(item);
         item->move(units.X(control.x), units.Y(control.y));
-        // An icon control takes the size of its icon, whatever the template says.
         item->resize(ItemSize(control, item, units));
         item->setFocusPolicy(FocusPolicyFor(control));
         item->setEnabled((control.style & WS_DISABLED) == 0);

@@ -8,6 +8,9 @@
 
 class CDataExchange;
 struct DialogTemplateResource;
+namespace fw {
+class DialogUnits;
+}
 
 class CDialog : public CWnd {
 public:
@@ -36,7 +39,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void CreateItems(const DialogTemplateResource& dialogTemplate);
+    void CreateItems(const DialogTemplateResource& dialogTemplate, const fw::DialogUnits& units);
     void FocusFirstTabStop(const DialogTemplateResource& dialogTemplate);
     void DestroyItems();
 
