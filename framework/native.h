@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QSurfaceFormat>
 #include <QWidget>
 #include <QWindow>
 #include <map>
+#include <vector>
 
 #include "framework/dc.h"
 #include "framework/input.h"
@@ -12,6 +14,8 @@
 
 struct HDC__ {
     CWnd* owner = nullptr;
+    // The formats chosen for this window; a pixel format is an index into them, from 1.
+    std::vector<QSurfaceFormat> formats;
     int pixelFormat = 0;  // 0 until SetPixelFormat succeeds
 };
 

@@ -1,7 +1,11 @@
+// Pixel formats and rendering contexts on QOpenGLContext: the descriptor's colour, alpha,
+// depth, stencil and buffering are honoured; the layer, accumulation and auxiliary-buffer
+// fields are ignored, since Qt's surface formats have nothing to carry them.
 #include "framework/wgl.h"
 
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <vector>
 
 #include "framework/native.h"
@@ -15,11 +19,6 @@ struct HGLRC__ {
 namespace {
 
 thread_local DWORD g_lastError = 0;
-
-std::vector<QSurfaceFormat>& ChosenFormats() {
-    static std::vector<QSurfaceFormat> formats;
-    return formats;
-}
 
 QWindow* WindowOf(HDC hdc) { return hdc && hdc->owner ? hdc->owner->Native().AsWindow() : nullptr; }
 
@@ -60,15 +59,18 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    ChosenFormats().push_back(FormatFor(*ppfd));
-    return static_cast<int>(ChosenFormats().size());
+    // The same descriptor chooses the same format again.
+    std::vector<QSurfaceFormat>& formats = hdc->formats;
+    const QSurfaceFormat format = FormatFor(*ppfd);
+    auto chosen = std::find(formats.begin(), formats.end(), format);
+    if (chosen == formats.end()) chosen = formats.insert(formats.end(), format);
+    return static_cast<int>(chosen - formats.begin()) + 1;
 }
 
 BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*) {
     if (Failed(fw::testing::Fault::SetPixelFormat)) return FALSE;
     QWindow* window = WindowOf(hdc);
-    const auto& formats = ChosenFormats();
-    if (!window || iPixelFormat < 1 || iPixelFormat > static_cast<int>(formats.size())) {
+    if (!window || iPixelFormat < 1 || iPixelFormat > static_cast<int>(hdc->formats.size())) {
         SetLastError(ERROR_INVALID_PIXEL_FORMAT);
         return FALSE;
     }
@@ -77,7 +79,7 @@ BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*) {
         return FALSE;
     }
     window->setSurfaceType(QSurface::OpenGLSurface);
-    window->setFormat(formats[static_cast<std::size_t>(iPixelFormat - 1)]);
+    window->setFormat(hdc->formats[static_cast<std::size_t>(iPixelFormat - 1)]);
     window->create();
     if (!window->handle()) {
         SetLastError(ERROR_INVALID_PIXEL_FORMAT);
