@@ -1,3 +1,5 @@
+// Device contexts are a window's drawing handle for OpenGL only; there is no GDI drawing
+// behind them (no pens, brushes, text or bitmaps).
 #include "framework/dc.h"
 
 #include "framework/native.h"

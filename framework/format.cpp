@@ -1,3 +1,5 @@
+// Formatting into a string as CString::Format does, on a std::string; the locale the
+// desktop sets never reaches the numbers.
 #include "framework/format.h"
 
 #include <algorithm>

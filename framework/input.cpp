@@ -1,3 +1,6 @@
+// Cursors and mouse capture: the arrow, cross and size-all cursors, the class cursor and
+// the capture that follows the pointer. Other stock cursors and cursor resources are not
+// offered, since nothing asks for them.
 #include "framework/input.h"
 
 #include <QCursor>

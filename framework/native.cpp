@@ -1,3 +1,5 @@
+// The one place that tells a widget from a surface window. Window handles, classes and
+// styles of the original platform have no counterpart: the CWnd object is the handle.
 #include "framework/native.h"
 
 #include <QCursor>

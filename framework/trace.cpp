@@ -1,3 +1,5 @@
+// Trace lines as the debug build writes them, in the 1024-byte buffer; they go to stderr or
+// to a sink a test sets, never to a debugger.
 #include "framework/trace.h"
 
 #include <cstdarg>

@@ -1,3 +1,6 @@
+// Windows: dispatch through the message maps, child lookup by id, enabling, capture and the
+// client rectangle. A message without a handler needs nothing more here: there is no
+// default window procedure behind it, and no window class or extended style.
 #include "framework/wnd.h"
 
 #include "framework/dc.h"
