@@ -395,7 +395,7 @@ TEST_F(Mouse, WithoutTheCaptureAGestureThatLeavesTheViewIsNotHeardOutside) {
 
     // The window system keeps the pointer for the pressed button on its own.
     PressPointer();
-    ASSERT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
     MovePointer(outside);
     ReleasePointer();
     EXPECT_EQ(korva.StatusText(), shown);
