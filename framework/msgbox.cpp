@@ -24,8 +24,11 @@ QMessageBox::Icon IconFor(UINT nType) {
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT) {
     const char* caption = AfxGetAppName();
-    fw::testing::MessageBoxes().push_back({lpszText ? lpszText : "", caption, nType});
-    if (fw::testing::MessageBoxAutoAnswer() || !qApp) return IDOK;
+    if (fw::testing::MessageBoxAutoAnswer()) {
+        fw::testing::MessageBoxes().push_back({lpszText ? lpszText : "", caption, nType});
+        return IDOK;
+    }
+    if (!qApp) return IDOK;
 
     // A box raised by an open dialog belongs to that dialog, so it stays on top of it.
     QWidget* owner = QApplication::activeModalWidget();

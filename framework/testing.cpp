@@ -44,6 +44,13 @@ std::vector<MessageBoxRecord>& MessageBoxes() {
 }
 
 void SetMessageBoxAutoAnswer(bool on) { AutoAnswer() = on; }
+
+void Reset() {
+    ClearFaults();
+    ClearHiddenStrings();
+    MessageBoxes().clear();
+    SetMessageBoxAutoAnswer(false);
+}
 bool MessageBoxAutoAnswer() { return AutoAnswer(); }
 
 int& LiveContextCount() {

@@ -8,6 +8,10 @@
 
 namespace fw::testing {
 
+// Back to how the program runs outside tests: no fault, no hidden string, no recorded
+// message box, and boxes shown to the user. Each test starts from here.
+void Reset();
+
 enum class Fault {
     ChoosePixelFormat,
     SetPixelFormat,
@@ -35,8 +39,8 @@ struct MessageBoxRecord {
     UINT type;
 };
 
-// Every message box shown; with auto-answer on, boxes are recorded and answered IDOK
-// without being shown.
+// While auto-answer is on, every message box is recorded here and answered IDOK without
+// being shown; while it is off, boxes are shown and nothing is kept.
 std::vector<MessageBoxRecord>& MessageBoxes();
 void SetMessageBoxAutoAnswer(bool on);
 bool MessageBoxAutoAnswer();

@@ -5,12 +5,28 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "framework/testing.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
+namespace {
+
+// Faults, hidden strings and answered message boxes end with the test that asked for them,
+// so that every test of a program can run in one process.
+class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { fw::testing::Reset(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
+    // A death test starts the program afresh in a process of its own: a forked copy would
+    // share this one's connection to the X server.
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
     QTemporaryDir configHome;
