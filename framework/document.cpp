@@ -1,5 +1,6 @@
 #include "framework/document.h"
 
+#include "framework/assertions.h"
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
 #include "framework/view.h"
@@ -36,6 +37,11 @@ void CDocument::OnFileSaveAs() { OnFileSave(); }
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
     for (CView* view : m_views)
         if (view != pSender) view->OnUpdate(pSender, lHint, pHint);
+}
+
+void CDocument::AssertValid() const {
+    CCmdTarget::AssertValid();
+    for (const CView* view : m_views) ASSERT(view && view->GetDocument() == this);
 }
 
 void CDocument::AddView(CView* pView) {

@@ -19,6 +19,9 @@ public:
     virtual void Serialize(CArchive& ar);
     virtual void OnCloseDocument();
 
+    // Every view of the document names it as its document.
+    void AssertValid() const override;
+
     // Repaints every view but pSender; the hint is passed on to each view's OnUpdate.
     void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
 

@@ -15,6 +15,9 @@ class CObject {
 public:
     virtual ~CObject() = default;
 
+    // What ASSERT_VALID checks beyond the object's existence; each class adds its own rules.
+    virtual void AssertValid() const {}
+
 protected:
     CObject() = default;
 };
