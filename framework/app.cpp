@@ -15,7 +15,8 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
-// Any input may change what the toolbar and status bar should show.
+// Any input may change what the toolbar and status bar should show: it is what asks for
+// the idle pass, once, whichever window it went to and whatever handled it.
 class IdleTrigger : public QObject {
 public:
     using QObject::QObject;
@@ -113,6 +114,7 @@ int CWinApp::Run() {
     }
     IdleTrigger trigger;
     qApp->installEventFilter(&trigger);
+    fw::RequestIdle();  // the buttons as the frame starts
     m_running = true;
     QApplication::exec();
     m_running = false;

@@ -15,7 +15,6 @@
 #include "framework/controlbars.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
-#include "framework/idle.h"
 #include "framework/native.h"
 #include "framework/resources.h"
 #include "framework/trace.h"
@@ -240,9 +239,7 @@ BOOL CFrameWnd::OnCommand(UINT nID) {
         TRACE("Warning: not executing disabled command %d\n", nID);
         return TRUE;
     }
-    BOOL handled = OnCmdMsg(nID, CN_COMMAND, nullptr);
-    fw::RequestIdle();
-    return handled;
+    return OnCmdMsg(nID, CN_COMMAND, nullptr);
 }
 
 // The frame's own views are updated; the document is the one they already show.
@@ -251,7 +248,6 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
     for (CView* view : std::vector<CView*>(m_views)) view->OnInitialUpdate();
     OnUpdateFrameTitle();
     if (bMakeVisible) Native().AsWidget()->show();
-    fw::RequestIdle();
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {

@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "framework/app.h"
-#include "framework/idle.h"
 #include "framework/msgbox.h"
 #include "framework/testing.h"
 
@@ -94,7 +93,6 @@ void Launch(const QString& page) {
 
 // The page is the whole help: every command and every piece of data shows its contents.
 void CWinApp::WinHelp(DWORD_PTR, UINT) {
-    fw::RequestIdle();
     if (Pending()) return;  // the viewer on its way shows the same page
     const QString page = QFile::decodeName(m_pszHelpFilePath ? m_pszHelpFilePath : "");
     if (!QFileInfo(page).isFile()) {

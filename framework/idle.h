@@ -1,4 +1,5 @@
 // The idle-time update pass: runs once when the event loop has nothing left after input.
+// The application's loop asks for it, on input and as it starts; nothing else does.
 #pragma once
 
 namespace fw {

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "framework/idle.h"
 #include "framework/native.h"
 #include "framework/view.h"
 
@@ -59,7 +58,6 @@ void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
     if (message == WM_MOUSEMOVE)
         if (HCURSOR classCursor = m_view->Native().classCursor) SetCursor(classCursor);
     m_view->Dispatch(msg);
-    RequestIdle();
 }
 
 void ViewWindow::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
