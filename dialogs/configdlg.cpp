@@ -26,11 +26,18 @@ void CConfigDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_GREEN, m_fGreen);
     DDX_Text(pDX, IDC_BLUE, m_fBlue);
     DDX_Radio(pDX, IDC_REPLACE, m_nTexMode);
-    DDV_MinMaxUInt(pDX, m_fAmbient, 0, 1);
-    DDV_MinMaxUInt(pDX, m_fDiffuse, 0, 1);
-    DDV_MinMaxUInt(pDX, m_fRed, 0, 1);
-    DDV_MinMaxUInt(pDX, m_fGreen, 0, 1);
-    DDV_MinMaxUInt(pDX, m_fBlue, 0, 1);
+    ValidateIntensity(pDX, IDC_AMBIENT, m_fAmbient);
+    ValidateIntensity(pDX, IDC_DIFFUSE, m_fDiffuse);
+    ValidateIntensity(pDX, IDC_RED, m_fRed);
+    ValidateIntensity(pDX, IDC_GREEN, m_fGreen);
+    ValidateIntensity(pDX, IDC_BLUE, m_fBlue);
+}
+
+// A value rejected in a surface mode stays in its box; where the box is disabled the user
+// cannot mend it, so OK does not check it there (the colour is not applied in those modes).
+void CConfigDlg::ValidateIntensity(CDataExchange* pDX, int nIDC, float value) {
+    if (pDX->m_bSaveAndValidate && !GetDlgItem(nIDC)->IsWindowEnabled()) return;
+    DDV_MinMaxUInt(pDX, value, 0, 1);
 }
 
 // The colour means something only for the two surfaces, the texture mode only for the

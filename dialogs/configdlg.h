@@ -23,5 +23,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+private:
+    void ValidateIntensity(CDataExchange* pDX, int nIDC, float value);
+
     DECLARE_MESSAGE_MAP()
 };

@@ -10,7 +10,9 @@ namespace {
 const double kWhite[3] = {1.0, 1.0, 1.0};
 const double kControlNetGreen[3] = {0.0, 0.75, 0.0};
 
-// Columns run along u and rows along v.
+// Columns run along u and rows along v: a point is 3 doubles on, a row 12.
+static_assert(sizeof(CBezierPatch::m_ctrl[0][0]) == 3 * sizeof(double));
+static_assert(sizeof(CBezierPatch::m_ctrl[0]) == 12 * sizeof(double));
 void DefinePatchMap(const CBezierPatch& patch) {
     glMap2d(GL_MAP2_VERTEX_3, 0.0, 1.0, 3, 4, 0.0, 1.0, 12, 4, &patch.m_ctrl[0][0][0]);
 }

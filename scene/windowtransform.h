@@ -9,9 +9,10 @@ struct WindowTransform {
     GLdouble projection[16];
 };
 
-// Reads the viewport, then the modelview matrix, then the projection matrix.
+// Reads the viewport, then the modelview matrix, then the projection matrix. Without a
+// current context nothing is read, and all stay zero.
 inline WindowTransform ReadWindowTransform() {
-    WindowTransform t;
+    WindowTransform t{};
     glGetIntegerv(GL_VIEWPORT, t.viewport);
     glGetDoublev(GL_MODELVIEW_MATRIX, t.modelview);
     glGetDoublev(GL_PROJECTION_MATRIX, t.projection);

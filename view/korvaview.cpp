@@ -4,11 +4,13 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
 #include "app/korvadoc.h"
 #include "dialogs/configdlg.h"
+#include "framework/assertions.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/windowtransform.h"
@@ -59,6 +61,12 @@ END_MESSAGE_MAP()
 // ---------------------------------------------------------------------------------------
 // State and context
 
+namespace {
+
+void TraceMakeCurrentFailed() { TRACE("wglMakeCurrent Failed %x\r\n", static_cast<unsigned>(GetLastError())); }
+
+}  // namespace
+
 CKorvaView::CKorvaView() : m_hGLRC(nullptr) {
     m_nMode = ModeIdle;
     m_nTool = ToolNone;
@@ -92,6 +100,13 @@ void CKorvaView::CheckGLError(const char* label) {
         TRACE("%s had error: #(%d) %s\r\n", label, static_cast<int>(error),
               reinterpret_cast<const char*>(gluErrorString(error)));
 }
+
+CKorvaView::CurrentContext::CurrentContext(CKorvaView* pView) : m_dc(pView) {
+    m_bCurrent = wglMakeCurrent(m_dc.m_hDC, pView->m_hGLRC) != FALSE;
+    if (!m_bCurrent) TraceMakeCurrentFailed();
+}
+
+CKorvaView::CurrentContext::~CurrentContext() { wglMakeCurrent(nullptr, nullptr); }
 
 BOOL CKorvaView::PreCreateWindow(CREATESTRUCT& cs) {
     TRACE("%s", "PreCreateWindow\r\n");
@@ -132,9 +147,13 @@ int CKorvaView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     }
 
-    // The built-in surface's starting orientation, computed by the context itself.
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    double m[16];
+    // The built-in surface's starting orientation, computed by the context itself. Without
+    // the context there is none to compute, and the surface keeps the identity it has.
+    if (!wglMakeCurrent(dc.m_hDC, m_hGLRC)) {
+        TraceMakeCurrentFailed();
+        return 0;
+    }
+    double m[16] = {};
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glRotatef(85.0f, 1.0f, 1.0f, 1.0f);
@@ -155,7 +174,7 @@ void CKorvaView::OnSize(UINT nType, int cx, int cy) {
 
     CClientDC dc(this);
     if (!wglMakeCurrent(dc.m_hDC, m_hGLRC)) {
-        TRACE("wglMakeCurrent Failed %x\r\n", static_cast<unsigned>(GetLastError()));
+        TraceMakeCurrentFailed();
         return;
     }
     glMatrixMode(GL_PROJECTION);
@@ -176,10 +195,10 @@ void CKorvaView::OnInitialUpdate() {
 
 void CKorvaView::OnDraw(CDC* pDC) {
     CKorvaDoc* pDoc = GetDocument();
-    static_cast<void>(pDoc);
+    ASSERT_VALID(pDoc);
     TRACE("%s", "OnDraw\r\n");
     if (!wglMakeCurrent(pDC->m_hDC, m_hGLRC))
-        TRACE("wglMakeCurrent Failed %x\r\n", static_cast<unsigned>(GetLastError()));
+        TraceMakeCurrentFailed();
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -286,6 +305,7 @@ void CKorvaView::DrawSurface() {
 
 void CKorvaView::RequestRepaint() {
     CKorvaDoc* pDoc = GetDocument();
+    ASSERT_VALID(pDoc);
     TRACE("%s", "OnDraw\r\n");
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
 }
@@ -298,20 +318,42 @@ void CKorvaView::SelectModelview() {
     CheckGLError("MatrixMode");
 }
 
-// The context keeps its matrices in single precision: some 130 enlargements take them
+// The context keeps its matrices in single precision. Some 130 enlargements take them
 // past its largest number, and a rotation then turns the infinities into NaN, which no
-// shrink or restore of the scale undoes. A change that leaves the matrix not finite is
-// taken back, so the scene keeps its last orientation. With the context current.
-void CKorvaView::KeepFiniteModelview(const double* pBefore) {
-    double m[16];
+// shrink or restore of the scale undoes; some 120 shrinks take them below its smallest
+// normal number, where halving loses digits until the orientation is zero, which no
+// enlargement undoes. A change that keeps refuses for any element is taken back, so the
+// scene keeps its last orientation. With the context current.
+void CKorvaView::KeepModelviewIf(const double* pBefore, bool (*keeps)(double before, double after)) {
+    double m[16] = {};
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
-    if (std::all_of(m, m + 16, [](double v) { return std::isfinite(v); })) return;
-    glLoadMatrixd(pBefore);
+    for (int i = 0; i < 16; ++i)
+        if (!keeps(pBefore[i], m[i])) {
+            glLoadMatrixd(pBefore);
+            return;
+        }
 }
 
-// Only the two surface modes keep their orientation when the user leaves them.
+namespace {
+
+bool StaysFinite(double, double after) { return std::isfinite(after); }
+
+// A scale keeps every element's digits: none overflows, and none that was not zero falls
+// below the smallest normal number of the context's single precision.
+bool KeepsItsDigits(double before, double after) {
+    return std::isfinite(after) && (before == 0.0 || std::fabs(after) >= FLT_MIN);
+}
+
+}  // namespace
+
+bool CKorvaView::InSurfaceMode() const {
+    return m_nMode == ModeCylinder || m_nMode == ModeSurface || m_nMode == ModePatch;
+}
+
+// Only the two surface modes keep their orientation when the user leaves them. With the
+// context current.
 void CKorvaView::SaveLeavingOrientation() {
-    double m[16];
+    double m[16] = {};
     if (m_nMode == ModePatch) {
         glGetDoublev(GL_MODELVIEW_MATRIX, m);
         m_pPatch->SetSavedMatrix(m);
@@ -321,18 +363,21 @@ void CKorvaView::SaveLeavingOrientation() {
     }
 }
 
-// pMatrix is the orientation to load, or null for the identity.
+// pMatrix is the orientation to load, or null for the identity. Without the context the
+// orientation can be neither saved nor loaded: the view stays in its mode, so that the
+// matrix in the context still belongs to the mode that shows it.
 void CKorvaView::EnterMode(int nMode, const double* pMatrix) {
-    CClientDC dc(this);
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    SaveLeavingOrientation();
-    SelectModelview();
-    if (pMatrix)
-        glLoadMatrixd(pMatrix);
-    else
-        glLoadIdentity();
-    if (nMode == ModeAddPoints) glPointSize(1.0f);
-    wglMakeCurrent(nullptr, nullptr);
+    {
+        CurrentContext context(this);
+        if (!context.IsCurrent()) return;
+        SaveLeavingOrientation();
+        SelectModelview();
+        if (pMatrix)
+            glLoadMatrixd(pMatrix);
+        else
+            glLoadIdentity();
+        if (nMode == ModeAddPoints) glPointSize(1.0f);
+    }
 
     m_nMode = nMode;
     if (nMode == ModeSurface || nMode == ModePatch) m_bShade = false;
@@ -386,14 +431,15 @@ void CKorvaView::OnShowControlPoints() {
 // The scale multiplies the current matrix, so it becomes part of the mode's orientation.
 void CKorvaView::ScaleScene(double factor) {
     ClearClassCursor();
-    CClientDC dc(this);
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    SelectModelview();
-    double before[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, before);
-    glScaled(factor, factor, factor);
-    KeepFiniteModelview(before);
-    wglMakeCurrent(nullptr, nullptr);
+    {
+        CurrentContext context(this);
+        if (!context.IsCurrent()) return;
+        SelectModelview();
+        double before[16] = {};
+        glGetDoublev(GL_MODELVIEW_MATRIX, before);
+        glScaled(factor, factor, factor);
+        KeepModelviewIf(before, KeepsItsDigits);
+    }
     RequestRepaint();
 }
 
@@ -403,23 +449,23 @@ void CKorvaView::OnShrink() { ScaleScene(0.5); }
 
 void CKorvaView::OnRestore() {
     if (m_nMode == ModeAddPoints) {
-        CKorvaDoc* pDoc = GetDocument();
-        TRACE("%s", "OnDraw\r\n");
-        pDoc->ClearShapes();
-        pDoc->UpdateAllViews(nullptr, 0, nullptr);
+        GetDocument()->ClearShapes();
+        RequestRepaint();
     }
-    if (m_nMode >= ModeCylinder && m_nMode <= ModePatch) {
-        CClientDC dc(this);
-        wglMakeCurrent(dc.m_hDC, m_hGLRC);
-        SelectModelview();
-        if (m_nMode == ModeCylinder) {
-            glLoadIdentity();
-        } else {
-            CBezierPatch* patch = (m_nMode == ModeSurface) ? m_pSurface : m_pPatch;
-            patch->SetSavedMatrix(patch->m_homeMatrix);
-            glLoadMatrixd(patch->m_savedMatrix);
+    if (InSurfaceMode()) {
+        {
+            // The saved orientation goes home only with the one in the context.
+            CurrentContext context(this);
+            if (!context.IsCurrent()) return;
+            SelectModelview();
+            if (m_nMode == ModeCylinder) {
+                glLoadIdentity();
+            } else {
+                CBezierPatch* patch = (m_nMode == ModeSurface) ? m_pSurface : m_pPatch;
+                patch->SetSavedMatrix(patch->m_homeMatrix);
+                glLoadMatrixd(patch->m_savedMatrix);
+            }
         }
-        wglMakeCurrent(nullptr, nullptr);
         RequestRepaint();
     }
 }
@@ -431,13 +477,13 @@ void CKorvaView::OnUpdateShowSurface(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode 
 void CKorvaView::OnUpdatePlanePatch(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModePatch); }
 
 void CKorvaView::OnUpdateRotate(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_nMode == ModeCylinder || m_nMode == ModeSurface || m_nMode == ModePatch);
+    pCmdUI->Enable(InSurfaceMode());
     pCmdUI->SetCheck(m_nTool == ToolRotate);
 }
 
 // Scaling and shading apply to the surfaces, but not while a control point may be dragged.
 bool CKorvaView::ScalingApplies() const {
-    return m_nMode == ModeCylinder || m_nMode == ModeSurface || (m_nMode == ModePatch && m_nTool != ToolMovePoints);
+    return InSurfaceMode() && !(m_nMode == ModePatch && m_nTool == ToolMovePoints);
 }
 
 void CKorvaView::OnUpdateEnlarge(CCmdUI* pCmdUI) { pCmdUI->Enable(ScalingApplies()); }
@@ -490,16 +536,13 @@ HCURSOR SystemCursor(CursorId id) { return LoadCursor(nullptr, id); }
 
 }  // namespace
 
-bool CKorvaView::InSurfaceMode() const {
-    return m_nMode == ModeCylinder || m_nMode == ModeSurface || m_nMode == ModePatch;
-}
-
-// With the context current. A matrix that cannot be inverted (hundreds of shrinks make
-// one) has no object position for the cursor: then nothing is written and false returned.
-bool CKorvaView::UnprojectCursor(CPoint point, double depth, double* pObject) {
+// Without a current context, or through a matrix that cannot be inverted, the cursor has
+// no object position: then nothing is written and false returned.
+bool CKorvaView::UnprojectCursor(const CurrentContext& context, CPoint point, double depth, double* pObject) {
+    if (!context.IsCurrent()) return false;
     const WindowTransform t = ReadWindowTransform();
     const int yWindow = t.viewport[3] - point.y - 1;
-    GLdouble object[3];
+    GLdouble object[3] = {};
     if (gluUnProject(point.x, yWindow, depth, t.modelview, t.projection, t.viewport, &object[0], &object[1],
                      &object[2]) == GL_FALSE)
         return false;
@@ -507,13 +550,11 @@ bool CKorvaView::UnprojectCursor(CPoint point, double depth, double* pObject) {
     return true;
 }
 
-// The pick that the next press reads.
+// The pick that the next press reads. Without the context nothing is under the cursor.
 void CKorvaView::PickAndShowCursor(CPoint point) {
-    CClientDC dc(this);
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    const bool picked = m_pPatch->PickControlPoint(point.x, point.y);
+    CurrentContext context(this);
+    const bool picked = context.IsCurrent() && m_pPatch->PickControlPoint(point.x, point.y);
     SetCursor(SystemCursor(picked ? IDC_SIZEALL : IDC_CROSS));
-    wglMakeCurrent(nullptr, nullptr);
 }
 
 void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
@@ -540,11 +581,12 @@ void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
 void CKorvaView::PreviewDrag(CPoint point) {
     SetCursor(SystemCursor(IDC_SIZEALL));
     if (point != m_ptLast) {
-        CClientDC dc(this);
-        wglMakeCurrent(dc.m_hDC, m_hGLRC);
-        double cursor[3];
-        const bool carried = UnprojectCursor(point, m_pPatch->m_pickDepth, cursor);
-        wglMakeCurrent(nullptr, nullptr);
+        double cursor[3] = {};
+        bool carried = false;
+        {
+            CurrentContext context(this);
+            carried = UnprojectCursor(context, point, m_pPatch->m_pickDepth, cursor);
+        }
         if (carried) {
             const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
             for (int k = 0; k < 3; ++k) m_newPos[k] = (cursor[k] + old[k]) - m_pPatch->m_pickWorld[k];
@@ -557,12 +599,10 @@ void CKorvaView::PreviewDrag(CPoint point) {
 
 void CKorvaView::ShowCursorCoordinates(CPoint point) {
     SetCursor(SystemCursor(IDC_CROSS));
-    CClientDC dc(this);
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    double nearPoint[3];
-    if (UnprojectCursor(point, 0.0, nearPoint))
+    CurrentContext context(this);
+    double nearPoint[3] = {};
+    if (UnprojectCursor(context, point, 0.0, nearPoint))
         Format(m_strStatus, "X %0.3lf  Y %0.3lf  Z%0.3lf", nearPoint[0], nearPoint[1], nearPoint[2]);
-    wglMakeCurrent(nullptr, nullptr);
 }
 
 void CKorvaView::OnLButtonDown(UINT, CPoint point) {
@@ -603,15 +643,15 @@ void CKorvaView::ApplyRotation(CPoint point) {
     const double length = DragLength(dx, dy);
     const double angle = DragAngle(length);
     Format(m_strStatus, kRotationFormat, angle, dx, dy);
-
-    CClientDC dc(this);
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    SelectModelview();
-    double before[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, before);
-    glRotated(angle, -dy / length, dx / length, 0.0);
-    KeepFiniteModelview(before);
-    wglMakeCurrent(nullptr, nullptr);
+    {
+        CurrentContext context(this);
+        if (!context.IsCurrent()) return;
+        SelectModelview();
+        double before[16] = {};
+        glGetDoublev(GL_MODELVIEW_MATRIX, before);
+        glRotated(angle, -dy / length, dx / length, 0.0);
+        KeepModelviewIf(before, StaysFinite);
+    }
     RequestRepaint();
 }
 
@@ -630,37 +670,36 @@ void CKorvaView::EndDrag(CPoint point) {
 }
 
 void CKorvaView::AddPointAt(CPoint point) {
-    CKorvaDoc* pDoc = GetDocument();
-    TRACE("%s", "OnDraw\r\n");
-    CClientDC dc(this);
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    double nearPoint[3];
-    if (UnprojectCursor(point, 0.0, nearPoint))
-        pDoc->AddShape(new CPoint3D(nearPoint[0], nearPoint[1], nearPoint[2]));
-    wglMakeCurrent(nullptr, nullptr);
-    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    {
+        CurrentContext context(this);
+        double nearPoint[3] = {};
+        if (UnprojectCursor(context, point, 0.0, nearPoint))
+            GetDocument()->AddShape(new CPoint3D(nearPoint[0], nearPoint[1], nearPoint[2]));
+    }
+    RequestRepaint();
 }
 
 // ---------------------------------------------------------------------------------------
 // Configuration
 
-// An accepted dialog takes effect at the next paint; anything else changes nothing.
+// An accepted dialog takes effect at the next paint; anything else changes nothing. Light 0
+// is set here alone, so an accepted dialog whose light cannot reach the context changes
+// nothing either: the view never holds a light that the context does not.
 void CKorvaView::OnConfiguration() {
     if (m_pConfigDlg->DoModal() != IDOK) return;
-
-    m_fAmbient = m_pConfigDlg->m_fAmbient;
-    m_fDiffuse = m_pConfigDlg->m_fDiffuse;
-    m_nTexMode = m_pConfigDlg->m_nTexMode;
-    for (int i = 0; i < 3; ++i) {
-        m_ambientLight[i] = m_fAmbient;
-        m_diffuseLight[i] = m_fDiffuse;
+    {
+        CurrentContext context(this);
+        if (!context.IsCurrent()) return;
+        m_fAmbient = m_pConfigDlg->m_fAmbient;
+        m_fDiffuse = m_pConfigDlg->m_fDiffuse;
+        m_nTexMode = m_pConfigDlg->m_nTexMode;
+        for (int i = 0; i < 3; ++i) {
+            m_ambientLight[i] = m_fAmbient;
+            m_diffuseLight[i] = m_fDiffuse;
+        }
+        glLightfv(GL_LIGHT0, GL_AMBIENT, m_ambientLight);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, m_diffuseLight);
     }
-
-    CClientDC dc(this);
-    wglMakeCurrent(dc.m_hDC, m_hGLRC);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, m_ambientLight);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, m_diffuseLight);
-    wglMakeCurrent(nullptr, nullptr);
 
     const double red = m_pConfigDlg->m_fRed;
     const double green = m_pConfigDlg->m_fGreen;

@@ -24,6 +24,22 @@ public:
     CKorvaDoc* GetDocument() const;
     void CheckGLError(const char* label);
 
+    // The view's context, current on a client device context of its window for one scope
+    // and released when the scope ends. OpenGL is called, and read, only while it is
+    // current: a context that could not be made current has nothing to give.
+    class CurrentContext {
+    public:
+        explicit CurrentContext(CKorvaView* pView);
+        ~CurrentContext();
+        CurrentContext(const CurrentContext&) = delete;
+        CurrentContext& operator=(const CurrentContext&) = delete;
+        bool IsCurrent() const { return m_bCurrent; }
+
+    private:
+        CClientDC m_dc;
+        bool m_bCurrent;
+    };
+
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
@@ -93,7 +109,7 @@ protected:
     void RequestRepaint();
     void ClearClassCursor();
     void SelectModelview();
-    void KeepFiniteModelview(const double* pBefore);
+    void KeepModelviewIf(const double* pBefore, bool (*keeps)(double before, double after));
 
     DECLARE_MESSAGE_MAP()
 
@@ -105,14 +121,15 @@ private:
     void DrawCylinder();
     void DrawSurface();
 
+    // The cylinder, the surface or the patch: a mode with a surface to turn and scale.
+    bool InSurfaceMode() const;
     void SaveLeavingOrientation();
     void EnterMode(int nMode, const double* pMatrix);
     void ScaleScene(double factor);
     bool ScalingApplies() const;
 
     // Mouse gestures, each with the context made current where it needs it.
-    bool InSurfaceMode() const;
-    bool UnprojectCursor(CPoint point, double depth, double* pObject);
+    bool UnprojectCursor(const CurrentContext& context, CPoint point, double depth, double* pObject);
     void PickAndShowCursor(CPoint point);
     void PreviewDrag(CPoint point);
     void EndDrag(CPoint point);
