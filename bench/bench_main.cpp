@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
-    KorvaInProcess korva(argv[0]);
+    KorvaSession korva(KorvaSession::Delivery::Direct);
     BareGlWindow bare;
     baseline::SceneData data{};
     CopySceneData(korva, data);

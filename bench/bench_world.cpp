@@ -15,7 +15,7 @@ BenchWorld* g_world = nullptr;
 BenchWorld& World() { return *g_world; }
 void SetWorld(BenchWorld* world) { g_world = world; }
 
-void CopySceneData(const KorvaInProcess& korva, baseline::SceneData& data) {
+void CopySceneData(const KorvaSession& korva, baseline::SceneData& data) {
     const CKorvaView* view = korva.View();
     std::memcpy(data.patchNet, view->m_pPatch->m_ctrl, sizeof data.patchNet);
     std::memcpy(data.patchColor, view->m_pPatch->m_color, sizeof data.patchColor);
@@ -26,7 +26,7 @@ void CopySceneData(const KorvaInProcess& korva, baseline::SceneData& data) {
 bool SizeBoth(int width, int height) {
     BenchWorld& world = World();
     const bool viewSized = world.korva.ResizeView(width, height);
-    const int right = world.korva.FrameWidget()->frameGeometry().right() + 16;
+    const int right = world.korva.Window()->frameGeometry().right() + 16;
     world.bare.setPosition(right, 0);
     world.bare.ResizeTo(width, height);
     baseline::SetProjection(width, height);

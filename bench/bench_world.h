@@ -7,10 +7,10 @@
 
 #include "baseline/bare_gl_window.h"
 #include "baseline/scenes.h"
-#include "support/korva_in_process.h"
+#include "harness/korva_session.h"
 
 struct BenchWorld {
-    KorvaInProcess& korva;
+    KorvaSession& korva;
     BareGlWindow& bare;
     baseline::SceneData& data;
 };
@@ -19,7 +19,7 @@ BenchWorld& World();
 void SetWorld(BenchWorld* world);
 
 // Copies what the scenes draw from out of the running program.
-void CopySceneData(const KorvaInProcess& korva, baseline::SceneData& data);
+void CopySceneData(const KorvaSession& korva, baseline::SceneData& data);
 
 // Sizes the view and the bare window alike, the bare one to the right of the frame.
 bool SizeBoth(int width, int height);

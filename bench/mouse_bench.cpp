@@ -16,6 +16,7 @@
 #include "figures.h"
 #include "median.h"
 #include "framework/testing.h"
+#include "harness/view_geometry.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "targets.h"
@@ -23,13 +24,9 @@
 
 namespace {
 
-using Mouse = KorvaInProcess::Mouse;
-
-void Move(QPoint point, bool leftHeld = false) { World().korva.SendMouse(Mouse::Move, point.x(), point.y(), leftHeld); }
-
 // The patch mode with its net shown and the drag tool on, as the user gets there.
 void EnterDragTool() {
-    KorvaInProcess& korva = World().korva;
+    KorvaSession& korva = World().korva;
     CKorvaView* view = korva.View();
     if (view->m_nMode != ModePatch) korva.Command(ID_PLANE_PATCH);
     view->m_bShade = false;
@@ -38,23 +35,6 @@ void EnterDragTool() {
     if (view->m_nTool != ToolMovePoints) korva.Command(ID_DRAG_CONTROL_POINTS);
     World().bare.MakeCurrent();
     baseline::LoadIdentityOrientation();
-}
-
-// Where control point (row, col) lies in the view, in client pixels with y downward.
-QPoint ClientPositionOf(int row, int col) {
-    CKorvaView* view = World().korva.View();
-    CClientDC dc(view);
-    wglMakeCurrent(dc.m_hDC, view->m_hGLRC);
-    GLint viewport[4];
-    GLdouble modelview[16], projection[16];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    const double* p = view->m_pPatch->m_ctrl[row][col];
-    GLdouble wx = 0, wy = 0, wz = 0;
-    gluProject(p[0], p[1], p[2], modelview, projection, viewport, &wx, &wy, &wz);
-    wglMakeCurrent(nullptr, nullptr);
-    return {static_cast<int>(std::lround(wx)), viewport[3] - 1 - static_cast<int>(std::lround(wy))};
 }
 
 // A hover away from every control point tests all 16. Each handler binds the view's
@@ -69,7 +49,7 @@ void Hover(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const QPoint point = away[i++ % 2];
-        const double o = SecondsOf([&] { Move(point); });
+        const double o = SecondsOf([&] { world.korva.Move(point); });
         perEvent.push_back(SecondsOf([&] { projected += baseline::HoverEvent(world.bare, world.data); }));
         world.bare.MakeCurrent();
         projections.push_back(SecondsOf([&] { projected += baseline::ProjectControlPoints(world.data); }));
@@ -117,15 +97,15 @@ void Drag(benchmark::State& state) {
     EnterDragTool();
     BenchWorld& world = World();
     CKorvaView* view = world.korva.View();
-    const QPoint press = ClientPositionOf(1, 1);
-    Move(press);
+    const QPoint press = ClientPositionOf(world.korva, view->m_pPatch->m_ctrl[1][1]).toPoint();
+    world.korva.Move(press);
     if (!view->m_pPatch->m_bPicked) {
         state.SkipWithError("no control point under the press position");
         for (auto _ : state) {
         }
         return;
     }
-    world.korva.SendMouse(Mouse::Press, press.x(), press.y(), true);
+    world.korva.Press(press);
     const QPoint moves[2] = {press + QPoint(20, 20), press + QPoint(21, 20)};
     const int paintsBefore = fw::testing::PaintCount();
     std::vector<double> ours, bare;
@@ -133,7 +113,7 @@ void Drag(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const QPoint point = moves[i++ % 2];
-        const double o = SecondsOf([&] { Move(point, true); });
+        const double o = SecondsOf([&] { world.korva.Move(point); });
         world.bare.MakeCurrent();
         const double b = SecondsOf([&] { textLength += BareDragMove(point, 0.5).size(); });
         ours.push_back(o);
@@ -143,7 +123,7 @@ void Drag(benchmark::State& state) {
     benchmark::DoNotOptimize(textLength);
     world.korva.Settle();
     const int paints = fw::testing::PaintCount() - paintsBefore;
-    world.korva.SendMouse(Mouse::Release, press.x(), press.y(), false);
+    world.korva.Release(press);
     world.korva.Settle();
 
     const double o = Median(ours), b = Median(bare);

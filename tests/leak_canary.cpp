@@ -3,8 +3,8 @@
 // to hide the program's leaks too.
 #include <gtest/gtest.h>
 
+#include "harness/korva_session.h"
 #include "scene/shape.h"
-#include "support/korva_session.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "app/korva.h"
 #include "app/mainfrm.h"
 #include "dialogs/configdlg.h"
+#include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
-#include "support/korva_session.h"
 #include "view/korvaview.h"
 
 namespace {

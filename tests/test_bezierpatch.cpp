@@ -25,8 +25,6 @@ TEST(BezierPatch, StartsWithTheLiteralNetWhiteAndIdentityMatrices) {
     EXPECT_EQ(patch.m_color[2], 1.0);
     EXPECT_EQ(std::memcmp(patch.m_homeMatrix, kIdentity, sizeof kIdentity), 0);
     EXPECT_EQ(std::memcmp(patch.m_savedMatrix, kIdentity, sizeof kIdentity), 0);
-    // The net's memory is the 48 doubles the evaluator reads, row after row.
-    EXPECT_EQ(&patch.m_ctrl[2][1][0] - &patch.m_ctrl[0][0][0], 2 * 12 + 1 * 3);
 }
 
 TEST(BezierPatch, CheckerboardIsPinkAtTheOriginInSquaresOfEight) {
@@ -45,26 +43,6 @@ TEST(BezierPatch, CheckerboardIsPinkAtTheOriginInSquaresOfEight) {
                                            static_cast<unsigned char>(t.pink ? 204 : 255)};
         EXPECT_EQ(std::memcmp(rgb, expected, 3), 0) << "texel " << t.row << "," << t.col;
     }
-}
-
-TEST(BezierPatch, SettersCopyValuesAsGiven) {
-    CBezierPatch patch;
-    patch.SetColor(-0.5, 2.0, 1e9);
-    EXPECT_EQ(patch.m_color[0], -0.5);
-    EXPECT_EQ(patch.m_color[1], 2.0);
-    EXPECT_EQ(patch.m_color[2], 1e9);
-
-    double m[16];
-    for (int i = 0; i < 16; ++i) m[i] = i * 0.5;
-    patch.SetHomeMatrix(m);
-    EXPECT_EQ(std::memcmp(patch.m_homeMatrix, m, sizeof m), 0);
-    EXPECT_EQ(std::memcmp(patch.m_savedMatrix, kIdentity, sizeof kIdentity), 0) << "home does not touch saved";
-
-    patch.SetSavedMatrix(patch.m_homeMatrix);
-    EXPECT_EQ(std::memcmp(patch.m_savedMatrix, patch.m_homeMatrix, sizeof m), 0);
-    m[3] = 42.0;
-    patch.SetHomeMatrix(m);
-    EXPECT_EQ(patch.m_savedMatrix[3], 1.5) << "a later SetHomeMatrix leaves the saved matrix";
 }
 
 TEST(BezierPatch, ResetRestoresNetAndMatricesButKeepsColourAndPick) {

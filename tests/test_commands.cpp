@@ -9,16 +9,14 @@
 #include "app/mainfrm.h"
 #include "framework/input.h"
 #include "framework/testing.h"
+#include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/shape.h"
-#include "support/korva_session.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
 
 namespace {
-
-using Matrix = std::array<double, 16>;
 
 const UINT kButtons[] = {ID_ARROW,   ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH,
                          ID_ROTATE,  ID_ENLARGE,   ID_SHRINK,        ID_SHADE,        ID_TEXTURE,
@@ -37,22 +35,9 @@ std::string ButtonStates(const KorvaSession& korva) {
     return states;
 }
 
-void Press(const KorvaSession& korva, UINT id) {
-    korva.ToolBarAction(id)->trigger();
-    korva.Idle();
-}
-
-Matrix ToMatrix(const double* m) {
-    Matrix result;
-    std::copy(m, m + 16, result.begin());
-    return result;
-}
-
 void ExpectNear(const Matrix& actual, const Matrix& expected, double tolerance = 1e-12) {
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
 }
-
-const Matrix kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 // What the user's drag would do: one rotation of the current matrix.
 void Rotate(const KorvaSession& korva, double angle) {
@@ -117,7 +102,7 @@ TEST(Commands, RotateAndTheDragToolTakeTurnsAndTheDragToolDisablesScaling) {
     };
     KorvaSession korva;
     for (const Step& step : steps) {
-        Press(korva, step.id);
+        korva.Command(step.id);
         EXPECT_EQ(ButtonStates(korva), step.states) << "after " << step.id << ": " << step.note;
     }
 }
@@ -129,17 +114,17 @@ TEST(Commands, AddingPointsDrawsThemOnePixelWideWhateverTheLastSceneSet) {
         korva.WithContext([&size] { glGetFloatv(GL_POINT_SIZE, &size); });
         return size;
     };
-    Press(korva, ID_SHOW_CYLINDER);
+    korva.Command(ID_SHOW_CYLINDER);
     korva.Grab();
     ASSERT_EQ(pointSize(), 8.0f) << "the cylinder's scene sets large points";
-    Press(korva, ID_ADD_POINT);
+    korva.Command(ID_ADD_POINT);
     EXPECT_EQ(pointSize(), 1.0f);
 }
 
 TEST(Commands, ExactlyOneModeButtonIsPressed) {
     KorvaSession korva;
     for (UINT id : {ID_SHOW_SURFACE, ID_ADD_POINT, ID_PLANE_PATCH, ID_SHOW_CYLINDER, ID_ARROW, ID_SHOW_SURFACE}) {
-        Press(korva, id);
+        korva.Command(id);
         int pressed = 0;
         for (UINT mode : {ID_ARROW, ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH})
             pressed += korva.ToolBarAction(mode)->isChecked();
@@ -170,116 +155,116 @@ TEST(Commands, StatusPaneShowsTheTextOnlyWhileAGestureCanWriteIt) {
 TEST(Commands, SavingIsNeverEnabled) {
     KorvaSession korva;
     TraceCapture trace;
-    korva.Frame()->OnCommand(ID_FILE_SAVE);
-    korva.Frame()->OnCommand(ID_FILE_SAVE_AS);
+    korva.Command(ID_FILE_SAVE);
+    korva.Command(ID_FILE_SAVE_AS);
     EXPECT_EQ(trace.Count("Warning: not executing disabled command 57603\n"), 1);
     EXPECT_EQ(trace.Count("Warning: not executing disabled command 57604\n"), 1);
 }
 
 TEST(Commands, ArrowDropsWhatWasDoneSinceTheSurfaceWasEntered) {
     KorvaSession korva;
-    Press(korva, ID_SHOW_SURFACE);
+    korva.Command(ID_SHOW_SURFACE);
     const Matrix start = ToMatrix(korva.View()->m_pSurface->m_homeMatrix);
     ExpectNear(korva.Modelview(), start);
     Rotate(korva, 30);
-    Press(korva, ID_ENLARGE);
-    Press(korva, ID_ARROW);
-    Press(korva, ID_SHOW_SURFACE);
+    korva.Command(ID_ENLARGE);
+    korva.Command(ID_ARROW);
+    korva.Command(ID_SHOW_SURFACE);
     ExpectNear(korva.Modelview(), start);
 }
 
 TEST(Commands, EachSurfaceModeKeepsItsOwnOrientation) {
     KorvaSession korva;
-    Press(korva, ID_SHOW_SURFACE);
+    korva.Command(ID_SHOW_SURFACE);
     Rotate(korva, 40);
     const Matrix rotatedSurface = korva.Modelview();
-    Press(korva, ID_PLANE_PATCH);
+    korva.Command(ID_PLANE_PATCH);
     ExpectNear(korva.Modelview(), kIdentity);
-    Press(korva, ID_SHRINK);
+    korva.Command(ID_SHRINK);
     const Matrix shrunkPatch = korva.Modelview();
-    Press(korva, ID_SHOW_CYLINDER);
+    korva.Command(ID_SHOW_CYLINDER);
     ExpectNear(korva.Modelview(), kIdentity);
-    Press(korva, ID_SHOW_SURFACE);
+    korva.Command(ID_SHOW_SURFACE);
     ExpectNear(korva.Modelview(), rotatedSurface);
-    Press(korva, ID_ADD_POINT);
+    korva.Command(ID_ADD_POINT);
     ExpectNear(korva.Modelview(), kIdentity);
-    Press(korva, ID_PLANE_PATCH);
+    korva.Command(ID_PLANE_PATCH);
     ExpectNear(korva.Modelview(), shrunkPatch);
 }
 
 TEST(Commands, RestoreUndoesScaleWithRotation) {
     KorvaSession korva;
-    Press(korva, ID_SHOW_SURFACE);
-    Press(korva, ID_ENLARGE);
+    korva.Command(ID_SHOW_SURFACE);
+    korva.Command(ID_ENLARGE);
     Rotate(korva, 25);
-    Press(korva, ID_RESTORE);
+    korva.Command(ID_RESTORE);
     const Matrix home = ToMatrix(korva.View()->m_pSurface->m_homeMatrix);
     ExpectNear(korva.Modelview(), home);
     ExpectNear(ToMatrix(korva.View()->m_pSurface->m_savedMatrix), home);
 
-    Press(korva, ID_SHOW_CYLINDER);
+    korva.Command(ID_SHOW_CYLINDER);
     Rotate(korva, 25);
-    Press(korva, ID_RESTORE);
+    korva.Command(ID_RESTORE);
     ExpectNear(korva.Modelview(), kIdentity);
 }
 
 TEST(Commands, EnlargeTwiceShrinkTwiceGivesTheStartBack) {
     KorvaSession korva;
-    Press(korva, ID_SHOW_SURFACE);
+    korva.Command(ID_SHOW_SURFACE);
     const Matrix start = korva.Modelview();
-    Press(korva, ID_ENLARGE);
-    Press(korva, ID_ENLARGE);
+    korva.Command(ID_ENLARGE);
+    korva.Command(ID_ENLARGE);
     EXPECT_NEAR(korva.Modelview()[0], start[0] * 4, 1e-12);
-    Press(korva, ID_SHRINK);
-    Press(korva, ID_SHRINK);
+    korva.Command(ID_SHRINK);
+    korva.Command(ID_SHRINK);
     ExpectNear(korva.Modelview(), start);
 }
 
 TEST(Commands, ReenteringTheSurfaceChangesNothingReenteringTheCylinderResetsIt) {
     KorvaSession korva;
-    Press(korva, ID_SHOW_SURFACE);
-    Press(korva, ID_ROTATE);
-    Press(korva, ID_SHADE);
-    Press(korva, ID_ENLARGE);
+    korva.Command(ID_SHOW_SURFACE);
+    korva.Command(ID_ROTATE);
+    korva.Command(ID_SHADE);
+    korva.Command(ID_ENLARGE);
     const Matrix enlarged = korva.Modelview();
     TraceCapture trace;
-    Press(korva, ID_SHOW_SURFACE);
+    korva.Command(ID_SHOW_SURFACE);
     EXPECT_EQ(trace.Count("OnDraw\r\n"), 0) << "no repaint asked";
     EXPECT_EQ(korva.View()->m_nTool, ToolRotate);
     EXPECT_TRUE(korva.View()->m_bShade);
     ExpectNear(korva.Modelview(), enlarged);
 
-    Press(korva, ID_SHOW_CYLINDER);
+    korva.Command(ID_SHOW_CYLINDER);
     EXPECT_TRUE(korva.View()->m_bShade) << "the cylinder keeps the shade flag";
-    Press(korva, ID_ROTATE);
-    Press(korva, ID_ENLARGE);
-    Press(korva, ID_SHOW_CYLINDER);
+    korva.Command(ID_ROTATE);
+    korva.Command(ID_ENLARGE);
+    korva.Command(ID_SHOW_CYLINDER);
     ExpectNear(korva.Modelview(), kIdentity);
     EXPECT_EQ(korva.View()->m_nTool, ToolNone);
 
-    Press(korva, ID_PLANE_PATCH);
+    korva.Command(ID_PLANE_PATCH);
     EXPECT_FALSE(korva.View()->m_bShade) << "entering a surface mode turns shading off";
 }
 
 TEST(Commands, RestoreEmptiesThePointsWithoutTouchingTheMatrixAndDoesNothingWhenIdle) {
     KorvaSession korva;
-    Press(korva, ID_ADD_POINT);
+    korva.Command(ID_ADD_POINT);
     korva.Doc()->AddShape(new CPoint3D(0.1, 0.2, 0.3));
     korva.Doc()->AddShape(new CPoint3D(0.4, 0.5, 0.6));
     korva.WithContext([] { glScaled(3, 3, 3); });
     const Matrix scaled = korva.Modelview();
-    Press(korva, ID_RESTORE);
+    korva.Command(ID_RESTORE);
     EXPECT_TRUE(korva.Doc()->m_shapes.IsEmpty());
     ExpectNear(korva.Modelview(), scaled);
 
     korva.Doc()->AddShape(new CPoint3D(0.1, 0.2, 0.3));
-    Press(korva, ID_ARROW);
+    korva.Command(ID_ARROW);
     TraceCapture trace;
-    Press(korva, ID_RESTORE);
+    korva.Command(ID_RESTORE);
     EXPECT_TRUE(trace.Lines().empty());
     EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 1u);
     ExpectNear(korva.Modelview(), scaled);
-    Press(korva, ID_ADD_POINT);
+    korva.Command(ID_ADD_POINT);
     EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 1u) << "switching modes keeps the points";
 }
 
@@ -287,26 +272,60 @@ TEST(Commands, ClassCursorStaysUntilACommandClearsIt) {
     KorvaSession korva;
     EXPECT_EQ(fw::CursorIdOf(fw::ClassCursor(korva.View()->GetSafeHwnd())), IDC_ARROW.value);
     SetCursor(LoadCursor(nullptr, IDC_CROSS));
-    QTest::mouseMove(korva.ViewWindow(), QPoint(50, 50));
+    korva.Move(QPoint(50, 50));
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_ARROW.value) << "the class cursor comes back on a move";
 
-    Press(korva, ID_ARROW);
+    korva.Command(ID_ARROW);
     EXPECT_NE(fw::ClassCursor(korva.View()->GetSafeHwnd()), nullptr) << "the arrow command keeps it";
-    Press(korva, ID_SHOW_CYLINDER);
+    korva.Command(ID_SHOW_CYLINDER);
     EXPECT_EQ(fw::ClassCursor(korva.View()->GetSafeHwnd()), nullptr);
     SetCursor(LoadCursor(nullptr, IDC_CROSS));
-    QTest::mouseMove(korva.ViewWindow(), QPoint(60, 60));
+    korva.Move(QPoint(60, 60));
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_CROSS.value);
-    Press(korva, ID_ARROW);
+    korva.Command(ID_ARROW);
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_ARROW.value);
 }
 
 TEST(Commands, AToggleRepaintsTheViewOnce) {
     KorvaSession korva;
-    Press(korva, ID_PLANE_PATCH);
+    korva.Command(ID_PLANE_PATCH);
     korva.Settle();
     const int before = fw::testing::PaintCount();
-    Press(korva, ID_SHOW_CONTROL_POINTS);
+    korva.Command(ID_SHOW_CONTROL_POINTS);
     korva.Settle(100);
     EXPECT_EQ(fw::testing::PaintCount() - before, 1);
+}
+
+// When the context cannot be made current nothing can be read from it or loaded into it:
+// the command saves no orientation, sets no saved matrix, and leaves the mode, so that the
+// orientation in the context still belongs to the mode that shows it.
+TEST(Commands, ACommandWithoutItsContextChangesNoOrientation) {
+    struct Case {
+        UINT mode, command;
+    };
+    const Case cases[] = {{ID_PLANE_PATCH, ID_SHOW_SURFACE}, {ID_SHOW_SURFACE, ID_PLANE_PATCH},
+                          {ID_PLANE_PATCH, ID_ADD_POINT},    {ID_SHOW_SURFACE, ID_SHOW_CYLINDER},
+                          {ID_PLANE_PATCH, ID_RESTORE},      {ID_SHOW_SURFACE, ID_RESTORE},
+                          {ID_SHOW_SURFACE, ID_ENLARGE},     {ID_PLANE_PATCH, ID_SHRINK}};
+    KorvaSession korva;
+    CKorvaView* view = korva.View();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        korva.Command(ID_SHOW_CYLINDER);
+        korva.Command(c.mode);
+        Rotate(korva, 30);
+        const Matrix shown = korva.Modelview();
+        const Matrix patch = ToMatrix(view->m_pPatch->m_savedMatrix);
+        const Matrix surface = ToMatrix(view->m_pSurface->m_savedMatrix);
+        const int mode = view->m_nMode;
+
+        fw::testing::InjectFault(fw::testing::Fault::MakeCurrent, 5);
+        korva.Command(c.command);
+        fw::testing::ClearFaults();
+
+        EXPECT_EQ(ToMatrix(view->m_pPatch->m_savedMatrix), patch);
+        EXPECT_EQ(ToMatrix(view->m_pSurface->m_savedMatrix), surface);
+        EXPECT_EQ(view->m_nMode, mode);
+        EXPECT_EQ(korva.Modelview(), shown);
+    }
 }

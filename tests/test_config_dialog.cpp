@@ -14,10 +14,10 @@
 
 #include "dialogs/configdlg.h"
 #include "framework/testing.h"
+#include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/dialog_driver.h"
-#include "support/korva_session.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
 
@@ -36,7 +36,7 @@ protected:
     void Open(const std::function<void(QDialog&)>& work) {
         RunModal(
             [this] {
-                korva.ToolBarAction(ID_CONFIGURATION)->trigger();
+                korva.Command(ID_CONFIGURATION);
                 return 0;
             },
             work);
@@ -220,10 +220,8 @@ TEST_F(ConfigDialog, AcceptsOrRejectsWhatIsTypedWithOneMessageAndTheFocusWhereTh
 }
 
 TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
-    korva.ToolBarAction(ID_SHOW_SURFACE)->trigger();
-    korva.Settle();
-    korva.ToolBarAction(ID_SHADE)->trigger();
-    korva.Settle();
+    korva.Command(ID_SHOW_SURFACE);
+    korva.Command(ID_SHADE);
     ASSERT_EQ(View()->m_nMode, ModeSurface);
     ASSERT_TRUE(View()->m_bShade);
     const std::array<double, 3> white = {1, 1, 1};
@@ -349,6 +347,69 @@ TEST_F(ConfigDialog, AnUnreadableBoxKeepsWhatWasReadBeforeItAndNothingAfterIt) {
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_FLOAT_EQ(Dialog()->m_fAmbient, 0.25f);
     EXPECT_FLOAT_EQ(Dialog()->m_fBlue, blueBefore);
+}
+
+// The dialog keeps a rejected colour, but where the colour boxes are disabled the user
+// cannot mend it: there it is neither checked nor applied, and OK goes through.
+TEST_F(ConfigDialog, AColourRejectedInASurfaceModeLocksNoOtherMode) {
+    View()->m_nMode = ModeSurface;
+    Open([&](QDialog&) {
+        Type(IDC_RED, "5");
+        Press(IDOK);
+        Press(IDCANCEL);
+    });
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    ASSERT_FLOAT_EQ(Dialog()->m_fRed, 5.0f);
+
+    const char* ambient[] = {"0.25", "0.5", "0.75"};
+    int i = 0;
+    for (int mode : {ModeIdle, ModeAddPoints, ModeCylinder}) {
+        SCOPED_TRACE(mode);
+        View()->m_nMode = mode;
+        boxes.Clear();
+        bool closedByOk = false;
+        Open([&](QDialog& dialog) {
+            Type(IDC_AMBIENT, ambient[i]);
+            Press(IDOK);
+            closedByOk = !dialog.isVisible();
+            if (!closedByOk) Press(IDCANCEL);
+        });
+        EXPECT_TRUE(closedByOk);
+        EXPECT_TRUE(boxes.Seen().empty());
+        EXPECT_FLOAT_EQ(View()->m_fAmbient, std::stof(ambient[i++]));
+        EXPECT_EQ(View()->m_pSurface->m_color[0], 1.0);
+        EXPECT_EQ(View()->m_pPatch->m_color[0], 1.0);
+    }
+
+    // Where the boxes are enabled the kept value is checked as before.
+    View()->m_nMode = ModePatch;
+    boxes.Clear();
+    Open([&](QDialog&) {
+        Press(IDOK);
+        Press(IDCANCEL);
+    });
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, kRangePrompt);
+}
+
+// The light is set in the view's context alone: an accepted dialog whose light cannot
+// reach it changes nothing in the view, and the dialog keeps what was typed for the next OK.
+TEST_F(ConfigDialog, AnAcceptedDialogWithoutTheViewsContextChangesNothing) {
+    korva.Command(ID_SHOW_SURFACE);
+    const Applied before = Current();
+    fw::testing::InjectFault(fw::testing::Fault::MakeCurrent, 5);
+    Open([&](QDialog&) {
+        Type(IDC_AMBIENT, "0.5");
+        Type(IDC_GREEN, "0");
+        Press(IDOK);
+    });
+    fw::testing::ClearFaults();
+    EXPECT_EQ(Current(), before);
+
+    Open([&](QDialog&) { Press(IDOK); });
+    EXPECT_FLOAT_EQ(View()->m_fAmbient, 0.5f);
+    EXPECT_EQ(Light0(GL_AMBIENT), (std::array<float, 4>{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(View()->m_pSurface->m_color[1], 0.0);
 }
 
 TEST_F(ConfigDialog, LayoutHasLightAndTextureOnTheLeftColourOnTheRightButtonsBelow) {

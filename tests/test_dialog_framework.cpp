@@ -41,8 +41,6 @@ int OpenProbe(ProbeDialog& dialog, const std::function<void(QDialog&)>& work) {
 
 QLineEdit* ValueBox(ProbeDialog& dialog) { return DialogItem<QLineEdit>(&dialog, IDC_AMBIENT); }
 
-int DialogUnitsToPixels(int units, int base, int divisor) { return (units * base + divisor / 2) / divisor; }
-
 const char kNumberPrompt[] = "Please enter a number.";
 
 }  // namespace
@@ -85,14 +83,16 @@ TEST(Dialog, BuildsTheTemplatesControlsInTabOrderAndSizesThemInDialogUnits) {
         EXPECT_EQ(tabOrder, expected);
         EXPECT_EQ(widget.focusWidget(), ok) << "the first enabled tab stop";
 
-        // A quarter of the average character width across, an eighth of the height down.
+        // Worked out by hand for the desktop's sans font here, DejaVu Sans at 8 points and
+        // 96 dpi: its alphabet is 353 pixels wide, so a character is 7 on average (353 / 52,
+        // rounded), and a line 13 high. A dialog unit is a quarter of the one across and an
+        // eighth of the other down, rounded to the nearest pixel, halves up.
         const QFontMetrics metrics(widget.font());
-        const int baseX =
-            (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-        const int baseY = metrics.height();
-        EXPECT_EQ(widget.size(), QSize(DialogUnitsToPixels(223, baseX, 4), DialogUnitsToPixels(166, baseY, 8)));
-        EXPECT_EQ(cancel->geometry(), QRect(DialogUnitsToPixels(133, baseX, 4), DialogUnitsToPixels(122, baseY, 8),
-                                            DialogUnitsToPixels(50, baseX, 4), DialogUnitsToPixels(14, baseY, 8)));
+        ASSERT_EQ(metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), 353)
+            << "the numbers below belong to another font";
+        ASSERT_EQ(metrics.height(), 13) << "the numbers below belong to another font";
+        EXPECT_EQ(widget.size(), QSize(390, 270)) << "223 by 166 units: 390.25 by 269.75";
+        EXPECT_EQ(cancel->geometry(), QRect(233, 198, 88, 23)) << "at 232.75, 198.25; 87.5 by 22.75";
         ok->click();
     });
 }

@@ -16,43 +16,32 @@
 
 #include "app/korva.h"
 #include "app/mainfrm.h"
+#include "harness/korva_session.h"
+#include "harness/view_geometry.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/invariants.h"
-#include "support/korva_session.h"
-#include "support/view_geometry.h"
 #include "view/korvaview.h"
 
 namespace {
-
-using Matrix = std::array<double, 16>;
 
 class Extremes : public ::testing::Test {
 protected:
     CKorvaView* View() const { return korva.View(); }
 
-    void Choose(UINT id) const {
-        korva.ToolBarAction(id)->trigger();
-        korva.Idle();
-    }
     void Repeat(UINT id, int times) const {
-        for (int i = 0; i < times; ++i) Choose(id);
+        for (int i = 0; i < times; ++i) korva.Command(id);
         korva.Settle();
     }
 
-    void Move(QPoint p) const { QTest::mouseMove(korva.ViewWindow(), p); }
-    void Press(QPoint p) const { QTest::mousePress(korva.ViewWindow(), Qt::LeftButton, {}, p); }
-    void Release(QPoint p) const { QTest::mouseRelease(korva.ViewWindow(), Qt::LeftButton, {}, p); }
-
     // Clicks, a drag and, with the rotate tool, a rotation; then the picture is painted.
     void Gestures(QPoint a, QPoint b) const {
-        Move(a);
-        Press(a);
-        Release(a);
-        Move(b);
-        Press(b);
-        for (int i = 1; i <= 4; ++i) Move(b + (a - b) * i / 4);
-        Release(a);
+        korva.Move(a);
+        korva.Click(a);
+        korva.Move(b);
+        korva.Press(b);
+        korva.MoveAlong(b, a, 4);
+        korva.Release(a);
         korva.Grab();
     }
 
@@ -61,10 +50,10 @@ protected:
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4; ++col) {
                 const QPoint at = ClientPositionOf(korva, View()->m_pPatch->m_ctrl[row][col]).toPoint();
-                Move(at);
-                Press(at);
-                Move(at + by);
-                Release(at + by);
+                korva.Move(at);
+                korva.Press(at);
+                korva.Move(at + by);
+                korva.Release(at + by);
             }
         korva.Grab();
     }
@@ -73,13 +62,13 @@ protected:
     void GesturesInEveryMode(QPoint a, QPoint b) {
         for (UINT mode : {ID_ARROW, ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH}) {
             SCOPED_TRACE(mode);
-            Choose(mode);
-            Choose(ID_ROTATE);
+            korva.Command(mode);
+            korva.Command(ID_ROTATE);
             Gestures(a, b);
             EXPECT_EQ(invariants.Broken(), "");
         }
-        Choose(ID_SHOW_CONTROL_POINTS);
-        Choose(ID_DRAG_CONTROL_POINTS);
+        korva.Command(ID_SHOW_CONTROL_POINTS);
+        korva.Command(ID_DRAG_CONTROL_POINTS);
         DragEveryControlPoint(b - a);
         EXPECT_EQ(invariants.Broken(), "");
     }
@@ -110,27 +99,47 @@ double LargestMagnitude(const Matrix& m) {
 TEST_F(Extremes, FourHundredShrinksLeaveEveryGestureHarmless) {
     for (UINT mode : {ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH}) {
         SCOPED_TRACE(mode);
-        Choose(mode);
-        Choose(ID_ROTATE);
+        korva.Command(mode);
+        korva.Command(ID_ROTATE);
         Repeat(ID_SHRINK, 400);
         Gestures(QPoint(40, 40), QPoint(200, 150));
         EXPECT_EQ(invariants.Broken(), "");
     }
-    // The patch's points all lie on one pixel now, and none has a way back into the scene.
-    Choose(ID_SHOW_CONTROL_POINTS);
-    Choose(ID_DRAG_CONTROL_POINTS);
-    double net[4][4][3];
-    std::copy(&View()->m_pPatch->m_ctrl[0][0][0], &View()->m_pPatch->m_ctrl[0][0][0] + 48, &net[0][0][0]);
+    // The patch's points all lie on one pixel now, yet the scene keeps its orientation:
+    // each point dragged off that pixel lands under the cursor.
+    korva.Command(ID_SHOW_CONTROL_POINTS);
+    korva.Command(ID_DRAG_CONTROL_POINTS);
+    const QPoint centre = ClientPositionOf(korva, View()->m_pPatch->m_ctrl[0][0]).toPoint();
     DragEveryControlPoint(QPoint(30, -20));
-    EXPECT_TRUE(std::equal(&net[0][0][0], &net[0][0][0] + 48, &View()->m_pPatch->m_ctrl[0][0][0]));
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const QPointF shown = ClientPositionOf(korva, View()->m_pPatch->m_ctrl[row][col]);
+            EXPECT_LE((shown - QPointF(centre + QPoint(30, -20))).manhattanLength(), 2.0) << row << "," << col;
+        }
     EXPECT_EQ(invariants.Broken(), "");
 
     GesturesInEveryMode(QPoint(40, 40), QPoint(200, 150));
 }
 
+// Halving stops before the context's single precision would lose the orientation's
+// digits, so that enlarging as often as halving took brings the scene back exactly.
+TEST_F(Extremes, FourHundredShrinksAreUndoneByEnlarging) {
+    for (UINT mode : {ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH}) {
+        SCOPED_TRACE(mode);
+        korva.Command(mode);
+        const Matrix start = korva.Modelview();
+        const QImage picture = korva.Grab();
+        Repeat(ID_SHRINK, 400);
+        for (double v : korva.Modelview()) EXPECT_TRUE(v == 0.0 || std::fabs(v) >= FLT_MIN) << v;
+        for (int i = 0; i < 400 && korva.Modelview() != start; ++i) korva.Command(ID_ENLARGE);
+        EXPECT_EQ(korva.Modelview(), start);
+        EXPECT_EQ(korva.Grab(), picture);
+    }
+}
+
 TEST_F(Extremes, TwoThousandEnlargementsStopWhereTheContextsNumbersEnd) {
-    Choose(ID_SHOW_SURFACE);
-    Choose(ID_ROTATE);
+    korva.Command(ID_SHOW_SURFACE);
+    korva.Command(ID_ROTATE);
     const Matrix home = korva.Modelview();
     Repeat(ID_ENLARGE, 2000);
     const Matrix enlarged = korva.Modelview();
@@ -149,11 +158,11 @@ TEST_F(Extremes, TwoThousandEnlargementsStopWhereTheContextsNumbersEnd) {
     Gestures(QPoint(100, 100), QPoint(130, 60));
     EXPECT_NE(korva.Modelview(), shrunk) << "a rotation the numbers hold is taken";
     EXPECT_TRUE(AllFinite(korva.Modelview()));
-    Choose(ID_RESTORE);
+    korva.Command(ID_RESTORE);
     EXPECT_EQ(korva.Modelview(), home);
 
-    Choose(ID_PLANE_PATCH);
-    Choose(ID_ROTATE);
+    korva.Command(ID_PLANE_PATCH);
+    korva.Command(ID_ROTATE);
     Repeat(ID_ENLARGE, 2000);
     GesturesInEveryMode(QPoint(100, 100), QPoint(300, 260));
 }
@@ -161,8 +170,8 @@ TEST_F(Extremes, TwoThousandEnlargementsStopWhereTheContextsNumbersEnd) {
 TEST_F(Extremes, OnePixelAndNoClientAreaAtAll) {
     // With its bars hidden through the View menu the frame can shrink its client area to
     // a single pixel.
-    korva.Frame()->OnCommand(ID_VIEW_TOOLBAR);
-    korva.Frame()->OnCommand(ID_VIEW_STATUS_BAR);
+    korva.Command(ID_VIEW_TOOLBAR);
+    korva.Command(ID_VIEW_STATUS_BAR);
     korva.Settle();
     ResizeFrame(QSize(1, 1));
     ASSERT_EQ(ResizeFrame(QSize(1, 1)), QSize(1, 1));
@@ -179,14 +188,14 @@ TEST_F(Extremes, OnePixelAndNoClientAreaAtAll) {
         GesturesInEveryMode(QPoint(10, 10), QPoint(200, 100));
     }
 
-    korva.Frame()->OnCommand(ID_VIEW_TOOLBAR);
+    korva.Command(ID_VIEW_TOOLBAR);
     korva.Settle();
     ASSERT_TRUE(korva.ToolBar()->isVisible());
     EXPECT_EQ(invariants.Broken(), "") << "the buttons show the mode again";
 }
 
 TEST_F(Extremes, AFrameLargerThanTheWindowSystemCanHoldStopsAtWhatTheViewCanShow) {
-    Choose(ID_SHOW_SURFACE);
+    korva.Command(ID_SHOW_SURFACE);
     const QSize view = ResizeFrame(QSize(40000, 40000));
     const qreal ratio = korva.ViewWindow()->devicePixelRatio();
     EXPECT_LE(korva.Window()->width() * ratio, 16384);
@@ -196,7 +205,7 @@ TEST_F(Extremes, AFrameLargerThanTheWindowSystemCanHoldStopsAtWhatTheViewCanShow
     EXPECT_EQ(invariants.Broken(), "");
 
     ResizeFrame(QSize(800, 600));
-    Choose(ID_PLANE_PATCH);
+    korva.Command(ID_PLANE_PATCH);
     EXPECT_EQ(View()->m_nMode, ModePatch) << "the program goes on";
     EXPECT_EQ(invariants.Broken(), "");
 }
@@ -260,8 +269,7 @@ TEST_P(UnreadableProfile, TheProgramStartsAllTheSame) {
     KorvaSession korva;
     EXPECT_NE(korva.View(), nullptr);
     EXPECT_LE(theApp.GetRecentFileList().size(), 4u);
-    korva.ToolBarAction(ID_SHOW_SURFACE)->trigger();
-    korva.Idle();
+    korva.Command(ID_SHOW_SURFACE);
     EXPECT_EQ(korva.View()->m_nMode, ModeSurface);
 }
 

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "framework/dockingtoolbar.h"
-#include "support/korva_session.h"
+#include "harness/korva_session.h"
 
 namespace {
 

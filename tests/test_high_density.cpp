@@ -7,11 +7,11 @@
 #include <array>
 
 #include "framework/input.h"
+#include "harness/korva_session.h"
+#include "harness/view_geometry.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
-#include "support/korva_session.h"
 #include "support/status_pane.h"
-#include "support/view_geometry.h"
 #include "view/korvaview.h"
 
 namespace {
@@ -20,15 +20,11 @@ class HighDensity : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(korva.ViewWindow()->devicePixelRatio(), 2.0) << "needs a screen at scale 2";
-        for (UINT id : {ID_PLANE_PATCH, ID_SHOW_CONTROL_POINTS, ID_DRAG_CONTROL_POINTS}) {
-            korva.ToolBarAction(id)->trigger();
-            korva.Idle();
-        }
+        for (UINT id : {ID_PLANE_PATCH, ID_SHOW_CONTROL_POINTS, ID_DRAG_CONTROL_POINTS}) korva.Command(id);
         korva.Settle();
     }
 
     CBezierPatch& Patch() const { return *korva.View()->m_pPatch; }
-    void Move(QPoint logical) const { QTest::mouseMove(korva.ViewWindow(), logical); }
     static QPointF Device(QPoint logical) { return QPointF(logical) * 2.0; }
 
     KorvaSession korva;
@@ -57,18 +53,18 @@ TEST_F(HighDensity, ControlPointIsPickedAndDraggedUnderTheCursor) {
     const auto under = ObjectAt(korva, Device(cursor), 0.5);
     std::copy(under.begin(), under.end(), Patch().m_ctrl[0][0]);
 
-    Move(cursor + QPoint(0, 1));
+    korva.Move(cursor + QPoint(0, 1));
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_CROSS.value) << "one logical pixel is two device pixels away";
-    Move(cursor);
+    korva.Move(cursor);
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_SIZEALL.value);
     EXPECT_EQ(Patch().m_nPickRow, 0);
     EXPECT_EQ(Patch().m_nPickCol, 0);
 
     const QPoint to = cursor + QPoint(30, 20);
-    QTest::mousePress(korva.ViewWindow(), Qt::LeftButton, {}, cursor);
-    Move(cursor + QPoint(15, 10));
-    Move(to);
-    QTest::mouseRelease(korva.ViewWindow(), Qt::LeftButton, {}, to);
+    korva.Press(cursor);
+    korva.Move(cursor + QPoint(15, 10));
+    korva.Move(to);
+    korva.Release(to);
     const auto expected = ObjectAt(korva, Device(to), 0.5);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(Patch().m_ctrl[0][0][k], expected[k], 1e-6) << k;
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_SIZEALL.value);

@@ -16,31 +16,17 @@
 #include "app/korvadoc.h"
 #include "framework/input.h"
 #include "framework/testing.h"
+#include "harness/korva_session.h"
+#include "harness/korva_session.h"
+#include "harness/screen.h"
+#include "harness/view_geometry.h"
+#include "harness/view_geometry.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/shape.h"
-#include "support/korva_session.h"
-#include "support/screen.h"
-#include "support/view_geometry.h"
 #include "view/korvaview.h"
 
 namespace {
-
-using Matrix = std::array<double, 16>;
-
-// Rotation by angle degrees about a unit axis, in OpenGL's column-major order.
-Matrix RotationMatrix(double angle, double x, double y, double z) {
-    const double radians = angle * M_PI / 180.0;
-    const double c = std::cos(radians), s = std::sin(radians);
-    const double a[3] = {x, y, z};
-    const double cross[3][3] = {{0, -z, y}, {z, 0, -x}, {-y, x, 0}};
-    Matrix m{};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            m[col * 4 + row] = (row == col ? c : 0.0) + (1 - c) * a[row] * a[col] + s * cross[row][col];
-    m[15] = 1.0;
-    return m;
-}
 
 std::string Format(const char* format, double a, double b, double c) {
     char text[256];
@@ -57,28 +43,13 @@ protected:
     CKorvaView* View() const { return korva.View(); }
     CBezierPatch& Patch() const { return *korva.View()->m_pPatch; }
 
-    void Choose(UINT id) const {
-        korva.ToolBarAction(id)->trigger();
-        korva.Idle();
-    }
-
     // The patch with its net shown and the drag tool on; the net hidden afterwards when asked.
     void StartDraggingPoints(bool hideNet = false) const {
-        Choose(ID_PLANE_PATCH);
-        Choose(ID_SHOW_CONTROL_POINTS);
-        Choose(ID_DRAG_CONTROL_POINTS);
-        if (hideNet) Choose(ID_SHOW_CONTROL_POINTS);
+        korva.Command(ID_PLANE_PATCH);
+        korva.Command(ID_SHOW_CONTROL_POINTS);
+        korva.Command(ID_DRAG_CONTROL_POINTS);
+        if (hideNet) korva.Command(ID_SHOW_CONTROL_POINTS);
         korva.Settle();
-    }
-
-    // Mouse positions are logical pixels; at scale 1 they are the view's own.
-    void Move(QPoint p) const { QTest::mouseMove(korva.ViewWindow(), p); }
-    void Press(QPoint p) const { QTest::mousePress(korva.ViewWindow(), Qt::LeftButton, {}, p); }
-    void Release(QPoint p) const { QTest::mouseRelease(korva.ViewWindow(), Qt::LeftButton, {}, p); }
-
-    // Moves in even steps from one position to another, the last step landing on it.
-    void MoveAlong(QPoint from, QPoint to, int steps) const {
-        for (int i = 1; i <= steps; ++i) Move(from + (to - from) * i / steps);
     }
 
     // The real pointer, which the window system may deliver outside the view too.
@@ -135,20 +106,20 @@ protected:
 }  // namespace
 
 TEST_F(Mouse, RotationIsPreviewedWhileDraggingAndAppliedOnceOnRelease) {
-    Choose(ID_SHOW_CYLINDER);
-    Choose(ID_ROTATE);
+    korva.Command(ID_SHOW_CYLINDER);
+    korva.Command(ID_ROTATE);
     SettlePaints();
     const int paints = Paints();
 
-    Press(QPoint(100, 100));
+    korva.Press(QPoint(100, 100));
     EXPECT_EQ(GetCapture(), View());
-    Move(QPoint(130, 60));
+    korva.Move(QPoint(130, 60));
     korva.Idle();
     EXPECT_EQ(korva.StatusText(), "angle 12.000 vector (30.000,-40.000)");
     EXPECT_EQ(korva.Modelview(), (Matrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1})) << "moves only preview";
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_CROSS.value);
 
-    Release(QPoint(130, 60));
+    korva.Release(QPoint(130, 60));
     korva.Settle();
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(korva.StatusText(), "angle 12.000 vector (30.000,40.000)");
@@ -158,23 +129,23 @@ TEST_F(Mouse, RotationIsPreviewedWhileDraggingAndAppliedOnceOnRelease) {
     EXPECT_EQ(Paints(), paints + 1);
 
     // With no button down the preview goes on from the last press, and nothing turns.
-    Move(QPoint(100, 70));
+    korva.Move(QPoint(100, 70));
     EXPECT_EQ(View()->m_strStatus, "angle 7.200 vector (0.000,-30.000)");
     EXPECT_EQ(korva.Modelview(), actual);
 }
 
 TEST_F(Mouse, ReleaseOnThePressPixelRotatesAndRepaintsNothing) {
-    Choose(ID_SHOW_SURFACE);
-    Choose(ID_ROTATE);
+    korva.Command(ID_SHOW_SURFACE);
+    korva.Command(ID_ROTATE);
     korva.Settle();
     const Matrix before = korva.Modelview();
-    Move(QPoint(150, 150));
+    korva.Move(QPoint(150, 150));
     View()->m_strStatus = "unchanged";
     SettlePaints();
     const int paints = Paints();
 
-    Press(QPoint(150, 150));
-    Release(QPoint(150, 150));
+    korva.Press(QPoint(150, 150));
+    korva.Release(QPoint(150, 150));
     korva.Settle();
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(korva.Modelview(), before);
@@ -183,20 +154,20 @@ TEST_F(Mouse, ReleaseOnThePressPixelRotatesAndRepaintsNothing) {
 }
 
 TEST_F(Mouse, ClicksAddPointsOnTheNearPlaneWhereTheyAreReleased) {
-    Choose(ID_ADD_POINT);
+    korva.Command(ID_ADD_POINT);
     CObList& shapes = korva.Doc()->m_shapes;
 
-    Move(QPoint(40, 50));
+    korva.Move(QPoint(40, 50));
     EXPECT_EQ(CursorId(), IDC_CROSS.value);
     const std::string shown = View()->m_strStatus;
     const auto near = Expected(QPoint(40, 50), 1.0);
     EXPECT_EQ(shown, Format("X %0.3lf  Y %0.3lf  Z%0.3lf", near[0], near[1], near[2]));
 
-    Press(QPoint(40, 50));
+    korva.Press(QPoint(40, 50));
     EXPECT_EQ(shapes.GetCount(), 0u) << "a press alone adds nothing";
-    MoveAlong(QPoint(40, 50), QPoint(200, 120), 4);
-    Release(QPoint(200, 120));
-    QTest::mouseClick(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(300, 30));
+    korva.MoveAlong(QPoint(40, 50), QPoint(200, 120), 4);
+    korva.Release(QPoint(200, 120));
+    korva.Click(QPoint(300, 30));
 
     ASSERT_EQ(shapes.GetCount(), 2u);
     const QPoint released[] = {QPoint(200, 120), QPoint(300, 30)};
@@ -210,9 +181,9 @@ TEST_F(Mouse, ClicksAddPointsOnTheNearPlaneWhereTheyAreReleased) {
 }
 
 TEST_F(Mouse, ClickWithoutMovingAddsThePointTheStatusShowed) {
-    Choose(ID_ADD_POINT);
-    Move(QPoint(123, 77));
-    QTest::mouseClick(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(123, 77));
+    korva.Command(ID_ADD_POINT);
+    korva.Move(QPoint(123, 77));
+    korva.Click(QPoint(123, 77));
     CObList& shapes = korva.Doc()->m_shapes;
     ASSERT_EQ(shapes.GetCount(), 1u);
     const auto* point = static_cast<CPoint3D*>(*shapes.begin());
@@ -230,18 +201,18 @@ TEST_P(ControlPointDrag, MovesThePointUnderTheCursorWithOnePaintAtTheEnd) {
     ASSERT_GT(to.y(), 10);
     ASSERT_TRUE(NearColor(korva.Grab().pixel(to), 0, 0, 0)) << "nothing is drawn there yet";
 
-    Move(from);
+    korva.Move(from);
     ASSERT_EQ(CursorId(), IDC_SIZEALL.value);
     SettlePaints();
     const int paints = Paints();
-    Press(from);
-    MoveAlong(from, to, 200);
+    korva.Press(from);
+    korva.MoveAlong(from, to, 200);
     korva.Settle();
     EXPECT_EQ(Paints(), paints) << "no move repaints";
     EXPECT_EQ(Patch().m_ctrl[0][0][0], -0.3) << "the net changes only at the release";
     EXPECT_EQ(korva.StatusText().rfind("old:(-0.300,0.300,0.000) new:(", 0), 0u) << korva.StatusText();
 
-    Release(to);
+    korva.Release(to);
     korva.Settle();
     EXPECT_EQ(Paints(), paints + 1);
     ExpectNear(Patch().m_ctrl[0][0], Expected(to, 0.0));
@@ -268,13 +239,13 @@ TEST_F(Mouse, DragThatEndsOnItsPressPixelLeavesThePoint) {
     double before[4][4][3];
     std::memcpy(before, Patch().m_ctrl, sizeof before);
     const QPoint at = ControlPointOnScreen(2, 1);
-    Move(at);
+    korva.Move(at);
     SettlePaints();
     const int paints = Paints();
-    Press(at);
-    MoveAlong(at, at + QPoint(40, 25), 5);
-    MoveAlong(at + QPoint(40, 25), at, 5);
-    Release(at);
+    korva.Press(at);
+    korva.MoveAlong(at, at + QPoint(40, 25), 5);
+    korva.MoveAlong(at + QPoint(40, 25), at, 5);
+    korva.Release(at);
     korva.Settle();
     EXPECT_EQ(std::memcmp(before, Patch().m_ctrl, sizeof before), 0);
     EXPECT_EQ(Paints(), paints);
@@ -294,17 +265,17 @@ TEST_F(Mouse, FourHeadedArrowExactlyOverAControlPoint) {
                           {{0, -3}, IDC_CROSS.value, Qt::CrossCursor},
                           {{0, 0}, IDC_SIZEALL.value, Qt::SizeAllCursor}};
     for (const Case& c : cases) {
-        Move(point + c.offset);
+        korva.Move(point + c.offset);
         EXPECT_EQ(CursorId(), c.cursor) << c.offset.x() << "," << c.offset.y();
         EXPECT_EQ(korva.ViewWindow()->cursor().shape(), c.shape);
     }
 
     // A press away from every point starts nothing.
-    Move(point + QPoint(3, 0));
-    Press(point + QPoint(3, 0));
+    korva.Move(point + QPoint(3, 0));
+    korva.Press(point + QPoint(3, 0));
     EXPECT_FALSE(View()->m_bDragging);
     EXPECT_EQ(GetCapture(), nullptr);
-    Release(point + QPoint(3, 0));
+    korva.Release(point + QPoint(3, 0));
 }
 
 TEST_F(Mouse, DragStartsFromThePickedPointNeverFromTheLastDrag) {
@@ -312,14 +283,14 @@ TEST_F(Mouse, DragStartsFromThePickedPointNeverFromTheLastDrag) {
     const QPoint a = ControlPointOnScreen(0, 0);
     const QPoint b = ControlPointOnScreen(3, 3);
     const QPoint x = a - QPoint(40, 30);
-    Move(a);
-    Press(a);
-    MoveAlong(a, x, 3);
-    Release(x);
+    korva.Move(a);
+    korva.Press(a);
+    korva.MoveAlong(a, x, 3);
+    korva.Release(x);
 
     // A release before any move leaves the second point where it is. The window system
     // moves the pointer to a release position first, so these two go to the view directly.
-    Move(b);
+    korva.Move(b);
     View()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(b));
     View()->SendMessage(WM_LBUTTONUP, 0, PointParam(b + QPoint(25, 0)));
     EXPECT_EQ(Patch().m_ctrl[3][3][0], 0.3);
@@ -327,39 +298,42 @@ TEST_F(Mouse, DragStartsFromThePickedPointNeverFromTheLastDrag) {
 
     // Its first move lands where the last drag's last move was, and still counts. (The
     // window system drops a move to where it last saw the pointer: come from elsewhere.)
-    Move(b + QPoint(8, 8));
-    Move(b);
-    Press(b);
-    Move(x);
+    korva.Move(b + QPoint(8, 8));
+    korva.Move(b);
+    korva.Press(b);
+    korva.Move(x);
     EXPECT_EQ(View()->m_strStatus.rfind("old:(0.300,-0.300,0.000) new:(", 0), 0u) << View()->m_strStatus;
-    Release(x);
+    korva.Release(x);
     ExpectNear(Patch().m_ctrl[3][3], Expected(x, 0.0));
 }
 
 TEST_F(Mouse, CursorWithNoPositionInTheSceneChangesNothing) {
-    // Hundreds of halvings leave a matrix that no window position unprojects through.
+    // A scene flattened to nothing: no window position unprojects through its matrix.
     auto shrinkToNothing = [this] {
-        for (int i = 0; i < 200; ++i) View()->SendMessage(WM_COMMAND, ID_SHRINK);
+        korva.WithContext([] {
+            glMatrixMode(GL_MODELVIEW);
+            glScaled(0.0, 0.0, 0.0);
+        });
     };
 
-    Choose(ID_ADD_POINT);
-    Move(QPoint(50, 50));
+    korva.Command(ID_ADD_POINT);
+    korva.Move(QPoint(50, 50));
     const std::string shown = View()->m_strStatus;
     shrinkToNothing();
-    Move(QPoint(60, 70));
-    QTest::mouseClick(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(60, 70));
+    korva.Move(QPoint(60, 70));
+    korva.Click(QPoint(60, 70));
     EXPECT_EQ(View()->m_strStatus, shown);
     EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 0u);
 
     StartDraggingPoints();
     const QPoint at = ControlPointOnScreen(3, 0);
-    Move(at);
-    Press(at);
+    korva.Move(at);
+    korva.Press(at);
     ASSERT_TRUE(View()->m_bDragging);
     const std::string before = View()->m_strStatus;
     shrinkToNothing();
-    MoveAlong(at, at + QPoint(30, 30), 3);
-    Release(at + QPoint(30, 30));
+    korva.MoveAlong(at, at + QPoint(30, 30), 3);
+    korva.Release(at + QPoint(30, 30));
     EXPECT_EQ(View()->m_strStatus, before);
     EXPECT_EQ(Patch().m_ctrl[3][0][0], 0.3);
     EXPECT_EQ(Patch().m_ctrl[3][0][1], 0.3);
@@ -367,8 +341,8 @@ TEST_F(Mouse, CursorWithNoPositionInTheSceneChangesNothing) {
 }
 
 TEST_F(Mouse, CaptureKeepsTheGestureComingWhileThePointerIsOutside) {
-    Choose(ID_SHOW_CYLINDER);
-    Choose(ID_ROTATE);
+    korva.Command(ID_SHOW_CYLINDER);
+    korva.Command(ID_ROTATE);
     MovePointer(QPoint(100, 100));
 
     PressPointer();
@@ -384,7 +358,7 @@ TEST_F(Mouse, CaptureKeepsTheGestureComingWhileThePointerIsOutside) {
 }
 
 TEST_F(Mouse, WithoutTheCaptureAGestureThatLeavesTheViewIsNotHeardOutside) {
-    Choose(ID_ADD_POINT);
+    korva.Command(ID_ADD_POINT);
     QWindow* window = korva.ViewWindow();
     const QPoint inside(window->width() / 2, window->height() / 2);
     const QPoint outside(inside.x(), -20);  // above the view's top edge
@@ -412,11 +386,11 @@ TEST_F(Mouse, IdleModeIgnoresTheMouseWhateverToolWasOn) {
                           {"dragging points", {ID_PLANE_PATCH, ID_SHOW_CONTROL_POINTS, ID_DRAG_CONTROL_POINTS}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (UINT id : c.setup) Choose(id);
+        for (UINT id : c.setup) korva.Command(id);
         // Over a control point when the arrow is chosen, so that a press could start a drag.
         const QPoint at = ControlPointOnScreen(0, 0);
-        Move(at);
-        Choose(ID_ARROW);
+        korva.Move(at);
+        korva.Command(ID_ARROW);
         const QPoint to = at + QPoint(40, 30);
         double net[4][4][3];
         std::memcpy(net, Patch().m_ctrl, sizeof net);
@@ -425,10 +399,10 @@ TEST_F(Mouse, IdleModeIgnoresTheMouseWhateverToolWasOn) {
         SettlePaints();
         const int paints = Paints();
 
-        Press(at);
+        korva.Press(at);
         EXPECT_EQ(GetCapture(), nullptr);
-        MoveAlong(at, to, 3);
-        Release(to);
+        korva.MoveAlong(at, to, 3);
+        korva.Release(to);
         korva.Settle();
         EXPECT_EQ(korva.Modelview(), matrix);
         EXPECT_EQ(View()->m_strStatus, "unchanged");
@@ -461,15 +435,58 @@ TEST_F(Mouse, PointerBackFromTheToolbarShowsTheArrowUntilAHandlerSetsACursor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (UINT id : c.before) Choose(id);
+        for (UINT id : c.before) korva.Command(id);
         MovePointer(QPoint(100, 100));
         ASSERT_EQ(CursorId(), IDC_CROSS.value);
 
         MovePointerOnto(korva.ToolBar()->widgetForAction(korva.ToolBarAction(c.chosen)));
-        Choose(c.chosen);
+        korva.Command(c.chosen);
         MovePointer(QPoint(140, 120));
         EXPECT_EQ(CursorId(), c.cursor);
         EXPECT_EQ(korva.ViewWindow()->cursor().shape(), c.shape);
-        Choose(ID_ARROW);
+        korva.Command(ID_ARROW);
     }
+}
+
+// Without a current context the cursor has no place in the scene: nothing is picked, added
+// or moved, and the status keeps what it showed.
+TEST_F(Mouse, WithoutItsContextTheMouseFindsNothingAndChangesNothing) {
+    const auto withoutContext = [](const std::function<void()>& gesture) {
+        fw::testing::InjectFault(fw::testing::Fault::MakeCurrent, 5);
+        gesture();
+        fw::testing::ClearFaults();
+    };
+
+    korva.Command(ID_ADD_POINT);
+    korva.Move(QPoint(40, 50));
+    const std::string shown = View()->m_strStatus;
+    withoutContext([&] {
+        korva.Move(QPoint(120, 90));
+        korva.Click(QPoint(120, 90));
+    });
+    EXPECT_EQ(View()->m_strStatus, shown);
+    EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 0u);
+
+    StartDraggingPoints();
+    double net[4][4][3];
+    std::memcpy(net, Patch().m_ctrl, sizeof net);
+    const QPoint at = ControlPointOnScreen(1, 1);
+    const QPoint to = at + QPoint(30, 20);
+    withoutContext([&] {
+        korva.Move(at);
+        EXPECT_EQ(CursorId(), IDC_CROSS.value) << "nothing is under the cursor";
+        korva.Press(at);
+        korva.MoveAlong(at, to, 3);
+        korva.Release(to);
+    });
+    EXPECT_EQ(std::memcmp(net, Patch().m_ctrl, sizeof net), 0);
+    EXPECT_EQ(View()->m_strStatus, shown);
+
+    korva.Command(ID_SHOW_CYLINDER);
+    korva.Command(ID_ROTATE);
+    withoutContext([&] {
+        korva.Press(QPoint(100, 100));
+        korva.Release(QPoint(130, 60));
+    });
+    EXPECT_EQ(korva.Modelview(), kIdentity);
 }

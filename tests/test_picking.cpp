@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "harness/korva_session.h"
 #include "scene/bezierpatch.h"
-#include "support/korva_session.h"
 
 namespace {
 

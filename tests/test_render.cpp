@@ -7,9 +7,9 @@
 #include <set>
 #include <utility>
 
+#include "harness/korva_session.h"
 #include "scene/bezierpatch.h"
 #include "support/gl_feedback.h"
-#include "support/korva_session.h"
 #include "view/korvaview.h"
 
 namespace {

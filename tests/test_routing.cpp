@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/mainfrm.h"
+#include "harness/korva_session.h"
 #include "resources/resource.h"
-#include "support/korva_session.h"
 
 namespace {
 
@@ -15,11 +15,7 @@ bool Handled(CFrameWnd* frame, UINT id) {
     return frame->OnCmdMsg(id, CN_COMMAND, &probe);
 }
 
-QAction* MenuItem(QMainWindow* window, int menu, int item) {
-    QMenu* popup = window->menuBar()->actions()[menu]->menu();
-    emit popup->aboutToShow();
-    return popup->actions()[item];
-}
+QMenu* Popup(QMainWindow* window, int menu) { return window->menuBar()->actions()[menu]->menu(); }
 
 }  // namespace
 
@@ -33,8 +29,27 @@ TEST(Routing, ReachesFrameAndApplicationHandlers) {
 
 TEST(Routing, MenuItemsWithAHandlerAreEnabledOthersDisabled) {
     KorvaSession korva;
-    EXPECT_TRUE(MenuItem(korva.Window(), 0, 0)->isEnabled()) << "File, Exit";
-    EXPECT_TRUE(MenuItem(korva.Window(), 1, 0)->isEnabled()) << "View, Toolbar";
+    // Two items the program's menu lacks, brought up to date as its own items are.
+    QMenu* file = Popup(korva.Window(), 0);
+    file->addAction("New")->setData(ID_FILE_NEW);
+    file->addAction("Save")->setData(ID_FILE_SAVE);
+    const struct {
+        int menu, item;
+        bool enabled;
+        const char* name;
+    } cases[] = {
+        {0, 0, true, "File, Exit: the application's"},
+        {0, 1, false, "File, New: nobody handles it"},
+        {0, 2, false, "File, Save: its update handler disables it"},
+        {1, 0, true, "View, Toolbar: the frame's"},
+        {1, 1, true, "View, Status Bar: the frame's"},
+    };
+    for (const auto& c : cases) {
+        QMenu* popup = Popup(korva.Window(), c.menu);
+        for (QAction* action : popup->actions()) action->setEnabled(!c.enabled);
+        emit popup->aboutToShow();
+        EXPECT_EQ(popup->actions()[c.item]->isEnabled(), c.enabled) << c.name;
+    }
 }
 
 // Records what the update pass decides for one command.

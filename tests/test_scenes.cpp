@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/korvadoc.h"
+#include "harness/korva_session.h"
 #include "scene/bezierpatch.h"
 #include "scene/shape.h"
 #include "support/gl_feedback.h"
-#include "support/korva_session.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
 

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "app/korvadoc.h"
+#include "harness/korva_session.h"
 #include "scene/shape.h"
 #include "support/gl_feedback.h"
-#include "support/korva_session.h"
 
 namespace {
 

@@ -20,10 +20,11 @@
 #include "app/korvadoc.h"
 #include "app/mainfrm.h"
 #include "framework/testing.h"
+#include "harness/korva_session.h"
+#include "harness/korva_session.h"
+#include "harness/screen.h"
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
-#include "support/korva_session.h"
-#include "support/screen.h"
 #include "support/status_pane.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
@@ -70,7 +71,7 @@ struct Observed {
     int mode, tool;
     bool shade, showControlPoints, texture;
     std::size_t points;
-    std::array<double, 16> modelview;
+    Matrix modelview;
     std::string status;
     bool operator==(const Observed&) const = default;
 };
@@ -84,12 +85,12 @@ Observed Observe(const KorvaSession& korva) {
 // A scene where anything a key did would show: the shaded surface, turned, with a point
 // in the document from an earlier visit to the point mode.
 void SetUpBusyScene(const KorvaSession& korva) {
-    korva.ToolBarAction(ID_ADD_POINT)->trigger();
+    korva.Command(ID_ADD_POINT);
     korva.Settle();
-    QTest::mouseClick(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(40, 40));
-    korva.ToolBarAction(ID_SHOW_SURFACE)->trigger();
-    korva.ToolBarAction(ID_SHADE)->trigger();
-    korva.ToolBarAction(ID_ROTATE)->trigger();
+    korva.Click(QPoint(40, 40));
+    korva.Command(ID_SHOW_SURFACE);
+    korva.Command(ID_SHADE);
+    korva.Command(ID_ROTATE);
     korva.Settle();
 }
 
@@ -134,7 +135,7 @@ TEST_F(Shell, BetweenButtonsAndOffTheToolbarThePaneReadsReady) {
 }
 
 TEST_F(Shell, StatusPaneHoldsTheLongestTextAndShowsACutOneWholeInItsTooltip) {
-    korva.ToolBarAction(ID_ADD_POINT)->trigger();  // a mode whose status text the pane shows
+    korva.Command(ID_ADD_POINT);  // a mode whose status text the pane shows
     QLabel* pane = ShowInStatusPane(korva, kLongestDragText);
     EXPECT_TRUE(ShowsWhole(*pane)) << pane->width() << " pixels";
     EXPECT_EQ(TooltipShownBy(pane), "");
@@ -402,7 +403,7 @@ TEST_F(Shell, HelpThatCannotOpenItsPageSaysSoOnceAndTheProgramGoesOn) {
         fw::testing::MessageBoxes().clear();
         FakeViewer viewer(c.viewer, c.ending);
         ProgramFolder program("bin", c.page);
-        korva.Frame()->OnCommand(ID_HELP);
+        korva.Command(ID_HELP);
         EXPECT_TRUE(QTest::qWaitFor([] { return !fw::testing::MessageBoxes().empty(); }, 5000));
         if (c.page && c.viewer) {
             EXPECT_TRUE(viewer.WaitUntilReaped());
@@ -415,7 +416,7 @@ TEST_F(Shell, HelpThatCannotOpenItsPageSaysSoOnceAndTheProgramGoesOn) {
     korva.Settle();
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
     EXPECT_EQ(Observe(korva), before);
-    korva.ToolBarAction(ID_SHOW_CYLINDER)->trigger();
+    korva.Command(ID_SHOW_CYLINDER);
     EXPECT_EQ(korva.View()->m_nMode, ModeCylinder) << "commands still work";
 }
 
@@ -437,10 +438,10 @@ TEST_F(Shell, HelpWatchesTheViewerOnlyUntilItHasLaunched) {
         fw::testing::HelpLaunchWindowOverride() = c.windowMs;
         FakeViewer viewer(true, c.ending);
         ProgramFolder program("bin", true);
-        korva.Frame()->OnCommand(ID_HELP);
+        korva.Command(ID_HELP);
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "until the viewer has started";
-        korva.Frame()->OnCommand(ID_HELP);  // while the first is pending
+        korva.Command(ID_HELP);  // while the first is pending
         EXPECT_FALSE(viewer.WaitForArguments().isEmpty());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the viewer has started";
         EXPECT_TRUE(viewer.WaitUntilReaped());

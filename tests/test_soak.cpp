@@ -19,12 +19,12 @@
 #include <string>
 
 #include "dialogs/configdlg.h"
+#include "harness/korva_session.h"
+#include "harness/view_geometry.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/dialog_driver.h"
 #include "support/invariants.h"
-#include "support/korva_session.h"
-#include "support/view_geometry.h"
 #include "view/korvaview.h"
 
 // Present when the program runs under a sanitizer: called before a report ends it.
@@ -99,11 +99,9 @@ private:
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     bool Chance(int percent) { return Uniform(0, 99) < percent; }
 
-    QWindow* ViewWindow() const { return m_korva.ViewWindow(); }
-
     // Mostly inside the view, sometimes well outside it.
     QPoint RandomPosition() {
-        const int w = std::max(ViewWindow()->width(), 1), h = std::max(ViewWindow()->height(), 1);
+        const int w = std::max(m_korva.ViewWindow()->width(), 1), h = std::max(m_korva.ViewWindow()->height(), 1);
         if (Chance(80)) return {Uniform(0, w - 1), Uniform(0, h - 1)};
         if (Chance(10)) return {Uniform(-30000, 30000), Uniform(-30000, 30000)};
         return {Uniform(-w, 2 * w), Uniform(-h, 2 * h)};
@@ -118,7 +116,7 @@ private:
 
     std::string Move(QPoint p) {
         m_pointer = p;
-        QTest::mouseMove(ViewWindow(), p);
+        m_korva.Move(p);
         return At("move", p);
     }
 
@@ -133,14 +131,14 @@ private:
 
     std::string Press() {
         const QPoint p = ButtonPosition();
-        QTest::mousePress(ViewWindow(), Qt::LeftButton, {}, p);
+        m_korva.Press(p);
         m_buttonDown = true;
         return At("press", p);
     }
 
     std::string Release() {
         const QPoint p = ButtonPosition();
-        QTest::mouseRelease(ViewWindow(), Qt::LeftButton, {}, p);
+        m_korva.Release(p);
         m_buttonDown = false;
         return At("release", p);
     }
@@ -180,7 +178,7 @@ private:
             }
         if (id == ID_APP_ABOUT) return About();
         if (id == ID_CONFIGURATION) return Configure();
-        m_korva.ToolBarAction(id)->trigger();
+        m_korva.Command(id);
         return "command " + std::to_string(id);
     }
 
@@ -188,7 +186,7 @@ private:
         const bool escape = Chance(50);
         RunModal(
             [this] {
-                m_korva.ToolBarAction(ID_APP_ABOUT)->trigger();
+                m_korva.Command(ID_APP_ABOUT);
                 return 0;
             },
             [escape](QDialog& dialog) { QTest::keyClick(&dialog, escape ? Qt::Key_Escape : Qt::Key_Return); });
@@ -225,7 +223,7 @@ private:
         done << "configuration:";
         RunModal(
             [&] {
-                m_korva.ToolBarAction(ID_CONFIGURATION)->trigger();
+                m_korva.Command(ID_CONFIGURATION);
                 return 0;
             },
             [&](QDialog& dialog) {

@@ -5,13 +5,15 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "app/korva.h"
 #include "app/mainfrm.h"
+#include "framework/idle.h"
 #include "framework/native.h"
 #include "framework/testing.h"
+#include "harness/korva_session.h"
 #include "resources/resource.h"
-#include "support/korva_session.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
 
@@ -88,6 +90,37 @@ TEST(Startup, FileExitEndsWithoutAskingAnything) {
     QTest::qWait(50);
     EXPECT_EQ(theApp.m_pMainWnd, nullptr) << "the frame is gone";
     EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+}
+
+// The program's own event loop: input asks for one idle pass and nothing else does, so
+// the loop rests between inputs; closing the main window ends it with ExitInstance's code.
+TEST(Startup, RunUpdatesTheButtonsOnceAfterInputAndEndsWhenTheFrameCloses) {
+    KorvaSession korva;
+    korva.View()->m_nMode = ModeCylinder;  // a change that no input has shown yet
+    QAction* rotate = korva.ToolBarAction(ID_ROTATE);
+    ASSERT_FALSE(rotate->isEnabled());
+
+    const int before = fw::IdlePassCount();
+    int afterInput = -1, later = -1;
+    bool enabled = false;
+    QTimer::singleShot(100, [&] {
+        EXPECT_EQ(fw::IdlePassCount(), before + 1) << "one pass as the loop starts";
+        korva.Move(QPoint(50, 50));
+        QTimer::singleShot(100, [&] {
+            afterInput = fw::IdlePassCount() - before;
+            enabled = rotate->isEnabled();
+            QTimer::singleShot(300, [&] {
+                later = fw::IdlePassCount() - before;
+                korva.Window()->close();
+            });
+        });
+    });
+    EXPECT_EQ(theApp.Run(), 0);
+
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr) << "the frame is gone";
+    EXPECT_EQ(afterInput, 2);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(later, afterInput) << "no pass without input";
 }
 
 namespace {

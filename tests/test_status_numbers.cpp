@@ -14,8 +14,8 @@
 #include <string>
 
 #include "framework/afxtypes.h"
+#include "harness/korva_session.h"
 #include "resources/resource.h"
-#include "support/korva_session.h"
 
 namespace {
 
@@ -85,12 +85,6 @@ protected:
         ASSERT_EQ(Half(), "0,500") << "the locale must write a comma, or this test shows nothing";
     }
 
-    void Choose(UINT id) const {
-        korva.ToolBarAction(id)->trigger();
-        korva.Idle();
-    }
-    void Move(QPoint p) const { QTest::mouseMove(korva.ViewWindow(), p); }
-
     // Before the program, as on a desktop whose locale Qt takes at start-up.
     CommaDecimals locale;
     KorvaSession korva;
@@ -99,21 +93,21 @@ protected:
 }  // namespace
 
 TEST_F(StatusNumbers, RotationTextsUseDecimalPointsAndLeaveTheLocaleAsItWas) {
-    Choose(ID_SHOW_CYLINDER);
-    Choose(ID_ROTATE);
-    QTest::mousePress(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(100, 100));
-    Move(QPoint(130, 60));
+    korva.Command(ID_SHOW_CYLINDER);
+    korva.Command(ID_ROTATE);
+    korva.Press(QPoint(100, 100));
+    korva.Move(QPoint(130, 60));
     korva.Idle();
     EXPECT_EQ(korva.StatusText(), "angle 12.000 vector (30.000,-40.000)");
-    QTest::mouseRelease(korva.ViewWindow(), Qt::LeftButton, {}, QPoint(130, 60));
+    korva.Release(QPoint(130, 60));
     korva.Settle();
     EXPECT_EQ(korva.StatusText(), "angle 12.000 vector (30.000,40.000)");
     EXPECT_EQ(Half(), "0,500") << "the C numbers end with the status text";
 }
 
 TEST_F(StatusNumbers, AddPointsTextUsesDecimalPoints) {
-    Choose(ID_ADD_POINT);
-    Move(QPoint(40, 50));
+    korva.Command(ID_ADD_POINT);
+    korva.Move(QPoint(40, 50));
     korva.Idle();
     const std::regex coordinates(R"(X -?\d+\.\d{3}  Y -?\d+\.\d{3}  Z-?\d+\.\d{3})");
     EXPECT_TRUE(std::regex_match(korva.StatusText(), coordinates)) << korva.StatusText();

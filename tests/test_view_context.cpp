@@ -9,20 +9,14 @@
 
 #include "app/korva.h"
 #include "framework/testing.h"
+#include "harness/korva_session.h"
 #include "scene/bezierpatch.h"
-#include "support/korva_session.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
 
 namespace {
 
 LPARAM SizeParam(int cx, int cy) { return static_cast<LPARAM>((cy << 16) | (cx & 0xFFFF)); }
-
-bool IsIdentity(const double* m) {
-    for (int i = 0; i < 16; ++i)
-        if (m[i] != ((i % 5 == 0) ? 1.0 : 0.0)) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -35,9 +29,27 @@ TEST(ViewContext, SurfaceStartsRotatedAndScaledPatchAndContextAtIdentity) {
         EXPECT_NEAR(view->m_pSurface->m_homeMatrix[i], expected[i], 5e-5) << i;
         EXPECT_EQ(view->m_pSurface->m_savedMatrix[i], view->m_pSurface->m_homeMatrix[i]) << i;
     }
-    EXPECT_TRUE(IsIdentity(view->m_pPatch->m_homeMatrix));
-    EXPECT_TRUE(IsIdentity(view->m_pPatch->m_savedMatrix));
-    EXPECT_TRUE(IsIdentity(korva.Modelview().data()));
+    EXPECT_EQ(ToMatrix(view->m_pPatch->m_homeMatrix), kIdentity);
+    EXPECT_EQ(ToMatrix(view->m_pPatch->m_savedMatrix), kIdentity);
+    EXPECT_EQ(korva.Modelview(), kIdentity);
+}
+
+// With no context to compute it in, the surface keeps the identity it was made with
+// rather than whatever memory the computation would have read.
+TEST(ViewContext, WithoutItsContextAtCreationTheSurfaceStartsUnturned) {
+    fw::testing::InjectFault(fw::testing::Fault::MakeCurrent, 5);
+    TraceCapture trace;
+    theApp.InitNames("korva");
+    theApp.InitInstance();
+    fw::testing::ClearFaults();
+    auto* frame = dynamic_cast<CFrameWnd*>(theApp.m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    const auto* view = dynamic_cast<CKorvaView*>(frame->GetActiveView());
+    EXPECT_GE(trace.Count("wglMakeCurrent Failed 5\r\n"), 1);
+    EXPECT_EQ(ToMatrix(view->m_pSurface->m_homeMatrix), kIdentity);
+    EXPECT_EQ(ToMatrix(view->m_pSurface->m_savedMatrix), kIdentity);
+    frame->OnClose();
+    theApp.ExitInstance();
 }
 
 TEST(ViewContext, HasTheAskedPixelFormat) {

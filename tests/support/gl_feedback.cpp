@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "support/korva_session.h"
+#include "harness/korva_session.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
-#include "support/korva_session.h"
 #include "view/korvaview.h"
 
 namespace {

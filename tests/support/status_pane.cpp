@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "support/korva_session.h"
+#include "harness/korva_session.h"
 #include "view/korvaview.h"
 
 QLabel* ShowInStatusPane(const KorvaSession& korva, const std::string& text) {

@@ -1,8 +1,9 @@
-#include "support/korva_session.h"
+#include "harness/korva_session.h"
 
 #include <GL/gl.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <stdexcept>
@@ -12,15 +13,17 @@
 #include "app/mainfrm.h"
 #include "framework/idle.h"
 #include "framework/native.h"
-#include "support/screen.h"
+#include "framework/testing.h"
+#include "harness/screen.h"
 #include "view/korvaview.h"
 
-KorvaSession::KorvaSession() {
+KorvaSession::KorvaSession(Delivery delivery) : m_delivery(delivery) {
+    fw::testing::Reset();
     // A compositor draws its pointer into the output, where the view's pictures are read.
     if (OnWayland()) MovePointerTo(ScreenCorner());
     theApp.InitNames(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
-    theApp.InitInstance();
-    if (!theApp.m_pMainWnd) throw std::runtime_error("the main frame was not created");
+    QCoreApplication::setApplicationName(QString::fromUtf8(theApp.m_pszExeName));
+    if (!theApp.InitInstance() || !theApp.m_pMainWnd) throw std::runtime_error("the main frame was not created");
     if (!QTest::qWaitForWindowExposed(ViewWindow(), 5000)) throw std::runtime_error("the view never showed");
     // The compositor tells the frame that the pointer is over it when it pleases; heard later,
     // it would tell the view that the pointer has left it, in the middle of a test's moves.
@@ -56,6 +59,52 @@ std::string KorvaSession::StatusText() const {
     return static_cast<CStatusBar*>(Frame()->GetControlBar(AFX_IDW_STATUS_BAR))->GetPaneText(1);
 }
 
+// The frame routes a click's command the same way whether its bar shows or not; a
+// command whose update handler disables it is refused there, as its button would be.
+void KorvaSession::Command(UINT id) const {
+    Frame()->OnCommand(id);
+    Idle();
+}
+
+void KorvaSession::Move(QPoint point) const {
+    if (m_delivery == Delivery::Direct)
+        SendMouse(QEvent::MouseMove, point, Qt::NoButton);
+    else
+        QTest::mouseMove(ViewWindow(), point);
+}
+
+void KorvaSession::Press(QPoint point) const {
+    if (m_delivery == Delivery::Direct)
+        SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+    else
+        QTest::mousePress(ViewWindow(), Qt::LeftButton, {}, point);
+}
+
+void KorvaSession::Release(QPoint point) const {
+    if (m_delivery == Delivery::Direct)
+        SendMouse(QEvent::MouseButtonRelease, point, Qt::LeftButton);
+    else
+        QTest::mouseRelease(ViewWindow(), Qt::LeftButton, {}, point);
+}
+
+void KorvaSession::Click(QPoint point) const {
+    Press(point);
+    Release(point);
+}
+
+void KorvaSession::MoveAlong(QPoint from, QPoint to, int steps) const {
+    for (int i = 1; i <= steps; ++i) Move(from + (to - from) * i / steps);
+}
+
+void KorvaSession::SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button) const {
+    if (type == QEvent::MouseButtonPress) m_held |= button;
+    if (type == QEvent::MouseButtonRelease) m_held &= ~button;
+    QWindow* window = ViewWindow();
+    const QPointF local(point);
+    QMouseEvent event(type, local, local, window->mapToGlobal(local), button, m_held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
 void KorvaSession::Idle() const { fw::RunIdleNow(); }
 
 void KorvaSession::Settle(int milliseconds) const {
@@ -63,29 +112,39 @@ void KorvaSession::Settle(int milliseconds) const {
     Idle();
 }
 
+bool KorvaSession::ResizeView(int width, int height) const {
+    QWindow* view = ViewWindow();
+    QWidget* frame = Window();
+    frame->move(0, 0);
+    const QSize wanted(width, height);
+    for (int attempt = 0; attempt < 3 && view->size() != wanted; ++attempt) {
+        const QSize chrome = frame->size() - view->size();
+        frame->resize(chrome + wanted);
+        if (!QTest::qWaitFor([&] { return view->size() == wanted; }, 5000)) break;
+    }
+    Settle();
+    return view->size() == wanted;
+}
+
 void KorvaSession::WithContext(const std::function<void()>& work) const {
-    CClientDC dc(View());
-    wglMakeCurrent(dc.m_hDC, View()->m_hGLRC);
+    const CKorvaView::CurrentContext context(View());
+    if (!context.IsCurrent()) throw std::runtime_error("the view's context could not be made current");
     work();
-    wglMakeCurrent(nullptr, nullptr);
 }
 
-std::array<double, 16> KorvaSession::Modelview() const {
-    std::array<double, 16> m{};
-    WithContext([&] { glGetDoublev(GL_MODELVIEW_MATRIX, m.data()); });
-    return m;
-}
+Matrix KorvaSession::Modelview() const { return ToMatrix(Transform().modelview); }
 
-std::array<double, 16> KorvaSession::Projection() const {
-    std::array<double, 16> m{};
-    WithContext([&] { glGetDoublev(GL_PROJECTION_MATRIX, m.data()); });
-    return m;
-}
+Matrix KorvaSession::Projection() const { return ToMatrix(Transform().projection); }
 
 std::array<int, 4> KorvaSession::Viewport() const {
-    std::array<int, 4> v{};
-    WithContext([&] { glGetIntegerv(GL_VIEWPORT, v.data()); });
-    return v;
+    const WindowTransform t = Transform();
+    return {t.viewport[0], t.viewport[1], t.viewport[2], t.viewport[3]};
+}
+
+WindowTransform KorvaSession::Transform() const {
+    WindowTransform t{};
+    WithContext([&] { t = ReadWindowTransform(); });
+    return t;
 }
 
 QImage KorvaSession::Grab() const {
@@ -101,6 +160,11 @@ QImage KorvaSession::Shown() const {
     QWindow* window = ViewWindow();
     if (!OnWayland()) return window->screen()->grabWindow(window->winId()).toImage();
     return SettledScreenPicture(ScreenRectOf(window));
+}
+
+void KorvaSession::PaintAndFinish() const {
+    View()->OnPaint(false);
+    WithContext([] { glFinish(); });
 }
 
 bool NearColor(QRgb pixel, int r, int g, int b, int tolerance) {

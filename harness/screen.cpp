@@ -1,4 +1,4 @@
-#include "support/screen.h"
+#include "harness/screen.h"
 
 #include <xcb/xcb.h>
 

@@ -1,0 +1,94 @@
+// The real program, started inside this process as its entry point starts it, and driven
+// as a user drives it: the one harness of the tests and the benchmarks.
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QMainWindow>
+#include <QPoint>
+#include <QToolBar>
+#include <QWindow>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "framework/afxtypes.h"
+#include "harness/matrix.h"
+#include "scene/windowtransform.h"
+
+class CMainFrame;
+class CKorvaView;
+class CKorvaDoc;
+
+class KorvaSession {
+public:
+    // How mouse events reach the view. Through the window system, as a user's do: Qt keeps
+    // the pointer, the grab and the buttons, and handles what is pending after each event.
+    // Directly: sent to the view's window and nothing else handled, so that timing one
+    // event measures the view's own work.
+    enum class Delivery { ThroughWindowSystem, Direct };
+
+    // Starts from a framework without faults or answered message boxes, waits for the
+    // view to show, and settles.
+    explicit KorvaSession(Delivery delivery = Delivery::ThroughWindowSystem);
+    ~KorvaSession();
+    KorvaSession(const KorvaSession&) = delete;
+    KorvaSession& operator=(const KorvaSession&) = delete;
+
+    CMainFrame* Frame() const;
+    CKorvaView* View() const;
+    CKorvaDoc* Doc() const;
+    QMainWindow* Window() const;
+    QWindow* ViewWindow() const;
+    QToolBar* ToolBar() const;
+    QAction* ToolBarAction(unsigned id) const;
+
+    // The texts of the status bar's two panes.
+    std::string MessageText() const;
+    std::string StatusText() const;
+
+    // A command (a display mode, a tool, any button or menu item), routed as its button or
+    // menu item routes it, then the idle pass.
+    void Command(UINT id) const;
+
+    // The left button and the pointer in the view, in its logical pixels.
+    void Move(QPoint point) const;
+    void Press(QPoint point) const;
+    void Release(QPoint point) const;
+    void Click(QPoint point) const;
+    // Moves in even steps from one position towards another, the last step landing on it.
+    void MoveAlong(QPoint from, QPoint to, int steps) const;
+
+    // Runs the idle pass now, as the event loop would after input.
+    void Idle() const;
+    // Handles pending events for the given time, then the idle pass.
+    void Settle(int milliseconds = 50) const;
+
+    // Puts the frame at the screen's corner and sizes it until the view's client area is
+    // width by height; false if the window system would not.
+    bool ResizeView(int width, int height) const;
+
+    // Makes the view's context current for the caller's work, and releases it; throws when
+    // it cannot be made current.
+    void WithContext(const std::function<void()>& work) const;
+    Matrix Modelview() const;
+    Matrix Projection() const;
+    std::array<int, 4> Viewport() const;
+    WindowTransform Transform() const;
+
+    // Paints the view now and reads its picture back (device pixels, top row first).
+    QImage Grab() const;
+    // What the screen shows of the view now, unpainted.
+    QImage Shown() const;
+    // One paint as the window system asks for it, then glFinish in the context made
+    // current once more: the whole cost of a frame.
+    void PaintAndFinish() const;
+
+private:
+    void SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button) const;
+
+    Delivery m_delivery;
+    mutable Qt::MouseButtons m_held;
+};
+
+bool NearColor(QRgb pixel, int r, int g, int b, int tolerance = 3);
