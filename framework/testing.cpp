@@ -50,6 +50,7 @@ void Reset() {
     ClearHiddenStrings();
     MessageBoxes().clear();
     SetMessageBoxAutoAnswer(false);
+    HelpLaunchWindowOverride() = 0;
 }
 bool MessageBoxAutoAnswer() { return AutoAnswer(); }
 

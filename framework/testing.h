@@ -9,7 +9,8 @@
 namespace fw::testing {
 
 // Back to how the program runs outside tests: no fault, no hidden string, no recorded
-// message box, and boxes shown to the user. Each test starts from here.
+// message box, boxes shown to the user, and help's own launch window. Each test starts
+// from here.
 void Reset();
 
 enum class Fault {
