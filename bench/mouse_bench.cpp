@@ -15,7 +15,7 @@
 #include "baseline/hover_event.h"
 #include "figures.h"
 #include "median.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "harness/view_geometry.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "framework/app.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/ddxnumbers.h"
+#include "framework/text/ddxnumbers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/trace.h"
+#include "framework/text/trace.h"
 
 namespace {
 

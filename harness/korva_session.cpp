@@ -11,9 +11,9 @@
 #include "app/korva.h"
 #include "app/korvadoc.h"
 #include "app/mainfrm.h"
-#include "framework/idle.h"
-#include "framework/native.h"
-#include "framework/testing.h"
+#include "framework/qt/idle.h"
+#include "framework/qt/native.h"
+#include "framework/testing/testing.h"
 #include "harness/screen.h"
 #include "view/korvaview.h"
 

@@ -8,7 +8,7 @@
 #include "app/korvadoc.h"
 #include "app/mainfrm.h"
 #include "framework/input.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"

@@ -13,7 +13,7 @@
 #include <map>
 
 #include "dialogs/configdlg.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"

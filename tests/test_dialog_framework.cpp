@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "framework/afxwin.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
 #include "support/trace_capture.h"

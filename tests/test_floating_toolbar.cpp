@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <set>
 
-#include "framework/dockingtoolbar.h"
+#include "framework/qt/dockingtoolbar.h"
 #include "harness/korva_session.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "app/korvadoc.h"
 #include "framework/input.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "harness/korva_session.h"
 #include "harness/screen.h"

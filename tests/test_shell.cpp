@@ -19,7 +19,7 @@
 #include "app/korva.h"
 #include "app/korvadoc.h"
 #include "app/mainfrm.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "harness/korva_session.h"
 #include "harness/screen.h"

@@ -9,9 +9,9 @@
 
 #include "app/korva.h"
 #include "app/mainfrm.h"
-#include "framework/idle.h"
-#include "framework/native.h"
-#include "framework/testing.h"
+#include "framework/qt/idle.h"
+#include "framework/qt/native.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "support/trace_capture.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/trace.h"
+#include "framework/text/trace.h"
 #include "support/trace_capture.h"
 
 TEST(Trace, PrefixesFileAndLineOfTheCallSite) {

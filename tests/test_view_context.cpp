@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/korva.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "scene/bezierpatch.h"
 #include "support/trace_capture.h"

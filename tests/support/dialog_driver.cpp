@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "framework/native.h"
+#include "framework/qt/native.h"
 
 int RunModal(const std::function<int()>& open, const std::function<void(QDialog&)>& work) {
     QTimer::singleShot(0, [&work] {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/trace.h"
+#include "framework/text/trace.h"
 
 TraceCapture::TraceCapture() {
     fw::SetTraceSink([this](const std::string& line) { m_lines.push_back(line); });

@@ -1,0 +1,113 @@
+#include "framework/ddx.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <algorithm>
+#include <string>
+
+#include "framework/text/ddxnumbers.h"
+#include "framework/dialog.h"
+#include "framework/msgbox.h"
+#include "framework/qt/native.h"
+#include "framework/text/trace.h"
+
+namespace {
+
+constexpr char kParseRealPrompt[] = "Please enter a number.";
+constexpr char kIntRangePrompt[] = "Please enter an integer between %1 and %2.";
+
+std::string FormatPrompt(const char* prompt, UINT first, UINT second) {
+    std::string text = prompt;
+    const auto replace = [&text](const char* marker, UINT value) {
+        if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, 2, std::to_string(value));
+    };
+    replace("%1", first);
+    replace("%2", second);
+    return text;
+}
+
+// The buttons of the group that starts at nIDFirst, in template order, as the dialog
+// grouped them when it built its controls.
+QList<QAbstractButton*> RadioGroup(CWnd* first) {
+    auto* button = qobject_cast<QAbstractButton*>(first->Native().AsWidget());
+    if (!button) return {};
+    if (QButtonGroup* group = button->group()) return group->buttons();
+    return {button};
+}
+
+void SetChecked(QAbstractButton* button, bool checked) {
+    // An exclusive group never lets its checked button go; loading may clear them all.
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive) group->setExclusive(false);
+    button->setChecked(checked);
+    if (exclusive) group->setExclusive(true);
+}
+
+}  // namespace
+
+CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+
+CWnd* CDataExchange::PrepareCtrl(int nIDC) {
+    CWnd* item = m_pDlgWnd->GetDlgItem(nIDC);
+    if (!item) {
+        TRACE("Error: no data exchange control with ID %d.\n", nIDC);
+        throw CUserException();
+    }
+    m_idLastControl = nIDC;
+    m_bEditLastControl = false;
+    return item;
+}
+
+CWnd* CDataExchange::PrepareEditCtrl(int nIDC) {
+    CWnd* item = PrepareCtrl(nIDC);
+    m_bEditLastControl = true;
+    return item;
+}
+
+void CDataExchange::Fail() {
+    if (CWnd* item = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
+        QWidget* widget = item->Native().AsWidget();
+        widget->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && m_bEditLastControl) edit->selectAll();
+    }
+    throw CUserException();
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
+    auto* edit = qobject_cast<QLineEdit*>(pDX->PrepareEditCtrl(nIDC)->Native().AsWidget());
+    if (!edit) {
+        TRACE("Error: control %d is not an edit box.\n", nIDC);
+        throw CUserException();
+    }
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(QString::fromStdString(fw::FormatDialogFloat(value)));
+        return;
+    }
+    if (!fw::ScanDialogFloat(edit->text().toUtf8().constData(), value)) {
+        AfxMessageBox(kParseRealPrompt, MB_OK);
+        pDX->Fail();
+    }
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
+    const QList<QAbstractButton*> buttons = RadioGroup(pDX->PrepareCtrl(nIDC));
+    if (!pDX->m_bSaveAndValidate) {
+        for (qsizetype i = 0; i < buttons.size(); ++i) SetChecked(buttons[i], i == value);
+        return;
+    }
+    const auto checked = std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });
+    value = checked == buttons.end() ? -1 : static_cast<int>(checked - buttons.begin());
+}
+
+void DDV_MinMaxUInt(CDataExchange* pDX, float value, UINT minVal, UINT maxVal) {
+    if (fw::IntegerPartInRange(value, minVal, maxVal)) return;
+    if (!pDX->m_bSaveAndValidate) {
+        TRACE("%s", "Warning: initial dialog data is out of range.\n");
+        return;
+    }
+    AfxMessageBox(FormatPrompt(kIntRangePrompt, minVal, maxVal).c_str(), MB_ICONEXCLAMATION);
+    pDX->Fail();
+}

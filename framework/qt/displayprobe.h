@@ -1,0 +1,36 @@
+// Whether any window system that Qt would try is there, asked before Qt is: Qt reports a
+// display that nobody serves with a block of warnings and an abort. Framework sources only.
+#pragma once
+
+#include "framework/qt/private.h"
+
+#include <string>
+
+struct xcb_connection_t;
+
+namespace fw {
+
+class DisplayProbe {
+public:
+    // Asks the window systems in the order Qt tries them, up to the first that answers.
+    DisplayProbe();
+    ~DisplayProbe();
+    DisplayProbe(const DisplayProbe&) = delete;
+    DisplayProbe& operator=(const DisplayProbe&) = delete;
+
+    // Nothing when Qt may go ahead; else one line saying what was tried and why it failed.
+    const std::string& Problem() const { return m_problem; }
+
+    // Qt has its own connection now.
+    void Release();
+
+private:
+    bool AnswersX(const char* display);
+
+    std::string m_problem;
+    // An X server whose only client goes resets itself (Xvfb does), and Qt's connection
+    // would wait for that: the one that answered stays open until Release.
+    xcb_connection_t* m_xServer = nullptr;
+};
+
+}  // namespace fw

@@ -1,0 +1,50 @@
+// The toolbar's widget: docked by Qt on any side of the frame, floating in a window of its
+// own. Framework sources only.
+#pragma once
+
+#include "framework/qt/private.h"
+
+#include <QPointer>
+#include <QToolBar>
+#include <functional>
+
+#include "framework/qt/floatingbar.h"
+
+class QMainWindow;
+
+namespace fw {
+
+class DockingToolBar : public QToolBar {
+public:
+    // close hides the bar the way the frame's View menu does.
+    DockingToolBar(QMainWindow* frame, std::function<void()> close);
+
+    // Docked and shown, or floating with its window shown.
+    bool IsShown() const;
+    void Show(bool show);
+    bool IsFloatingWindow() const { return m_floating; }
+    FloatingBar* FloatingWindow() const { return m_floater; }
+
+    // Into its floating window, whose top left corner goes to the global position.
+    void Float(QPoint topLeft);
+    void Dock(Qt::ToolBarArea area);
+    Qt::ToolBarArea LastDockedArea() const { return m_lastArea; }
+    // Readies each button of the floating window as the docked ones were.
+    void SetButtonSetup(std::function<void(QWidget*)> setup) { m_buttonSetup = std::move(setup); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void AfterDrag();
+    Qt::ToolBarArea DockAreaAt(QPoint global) const;
+
+    QMainWindow* m_frame;
+    std::function<void()> m_close;
+    std::function<void(QWidget*)> m_buttonSetup;
+    QPointer<FloatingBar> m_floater;
+    bool m_floating = false;
+    Qt::ToolBarArea m_lastArea = Qt::TopToolBarArea;
+};
+
+}  // namespace fw

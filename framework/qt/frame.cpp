@@ -1,0 +1,333 @@
+#include "framework/frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "framework/qt/actioncmdui.h"
+#include "framework/app.h"
+#include "framework/controlbars.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/qt/native.h"
+#include "framework/resources.h"
+#include "framework/text/trace.h"
+#include "framework/view.h"
+
+namespace {
+
+class FrameWindow : public QMainWindow {
+public:
+    explicit FrameWindow(CFrameWnd* frame) : m_frame(frame) {}
+
+protected:
+    // Closing goes through the frame's own close handling, after this event is done
+    // with the window that may be deleted.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        QMetaObject::invokeMethod(this, [this] { m_frame->OnClose(); }, Qt::QueuedConnection);
+    }
+
+    // Right-clicking the menu bar or a toolbar lists the bars by name, each shown or hidden
+    // as the View menu does it.
+    QMenu* createPopupMenu() override {
+        auto* menu = new QMenu(this);
+        for (CControlBar* bar : m_frame->GetControlBars()) {
+            QAction* item = menu->addAction(bar->Native().AsWidget()->windowTitle());
+            item->setCheckable(true);
+            item->setChecked(bar->IsVisible());
+            const UINT id = static_cast<UINT>(bar->GetDlgCtrlID());
+            CFrameWnd* frame = m_frame;
+            QObject::connect(item, &QAction::triggered, menu, [frame, id] { frame->OnCommand(id); });
+        }
+        return menu;
+    }
+
+private:
+    CFrameWnd* m_frame;
+};
+
+// The X protocol describes no window beyond 32767 pixels a side (a larger one breaks
+// the connection to the display), and OpenGL draws no viewport beyond 16384 on the
+// implementations we run on: the frame never grows beyond what its view can show.
+constexpr int kLargestFrameSide = 16384;
+
+QSize LargestFrameSize(const QWidget& window) {
+    const int side = static_cast<int>(kLargestFrameSide / window.devicePixelRatio());
+    return {side, side};
+}
+
+Qt::ToolBarArea AreaForStyle(DWORD style) {
+    if (style & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
+    if (style & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
+    if (style & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
+    return Qt::TopToolBarArea;
+}
+
+QKeySequence KeyFor(const AcceleratorResource& accel) {
+    int key = 0;
+    switch (accel.key) {
+    case VK_BACK: key = Qt::Key_Backspace; break;
+    case VK_INSERT: key = Qt::Key_Insert; break;
+    case VK_DELETE: key = Qt::Key_Delete; break;
+    default:
+        if (accel.key >= VK_F1 && accel.key <= VK_F24) key = Qt::Key_F1 + (accel.key - VK_F1);
+        else key = accel.key;  // letters and digits share their codes
+    }
+    int modifiers = 0;
+    if (accel.fVirt & FCONTROL) modifiers |= Qt::ControlModifier;
+    if (accel.fVirt & FSHIFT) modifiers |= Qt::ShiftModifier;
+    if (accel.fVirt & FALT) modifiers |= Qt::AltModifier;
+    return QKeySequence(key | modifiers);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+    ON_WM_CREATE()
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+    ON_COMMAND(ID_VIEW_TOOLBAR, OnViewToolBar)
+    ON_COMMAND(ID_VIEW_STATUS_BAR, OnViewStatusBar)
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() = default;
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.style |= WS_OVERLAPPEDWINDOW;
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_nIDResource = nIDResource;
+    CREATESTRUCT cs;
+    cs.style = dwDefaultStyle;
+    cs.pParent = pParentWnd;
+    cs.lpCreateParams = pContext;
+    cs.cx = 800;
+    cs.cy = 600;
+    if (!PreCreateWindow(cs)) {
+        PostNcDestroy();
+        return FALSE;
+    }
+    auto* window = new FrameWindow(this);
+    window->setMaximumSize(LargestFrameSize(*window));
+    window->resize(cs.cx, cs.cy);
+    Native().Attach(window);
+    if (const IconResource* icon = fw::FindIcon(nIDResource)) window->setWindowIcon(QPixmap(icon->xpm));
+    LoadMenu(nIDResource);
+    if (!SendCreate(cs)) return FALSE;  // the frame is gone
+    SetMessageText(0u);
+    LoadAccelerators(nIDResource);
+    return TRUE;
+}
+
+void CFrameWnd::LoadMenu(UINT nIDResource) {
+    const MenuResource* menu = fw::FindMenu(nIDResource);
+    if (!menu) return;
+    auto* window = static_cast<QMainWindow*>(Native().AsWidget());
+    for (const MenuPopupResource& popup : menu->popups) {
+        QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(popup.text));
+        for (const MenuItemResource& item : popup.items) {
+            if (!item.text) {
+                qmenu->addSeparator();
+                continue;
+            }
+            QAction* action = qmenu->addAction(QString::fromUtf8(item.text));
+            action->setData(item.nID);
+            const UINT id = item.nID;
+            QObject::connect(action, &QAction::triggered, window, [this, id] { OnCommand(id); });
+            QObject::connect(action, &QAction::hovered, window, [this, id] { SetMessageText(id); });
+        }
+        // Menu items are brought up to date just before the menu opens.
+        QObject::connect(qmenu, &QMenu::aboutToShow, window, [this, qmenu] {
+            for (QAction* action : qmenu->actions()) {
+                if (action->isSeparator()) continue;
+                fw::ActionCmdUI state(action, action->data().toUInt());
+                state.DoUpdate(this, TRUE);
+            }
+        });
+        QObject::connect(qmenu, &QMenu::aboutToHide, window, [this] { SetMessageText(0u); });
+    }
+}
+
+void CFrameWnd::LoadAccelerators(UINT nIDResource) {
+    const AcceleratorTableResource* table = fw::FindAccelerators(nIDResource);
+    if (!table) return;
+    QWidget* window = Native().AsWidget();
+    for (const AcceleratorResource& accel : table->entries) {
+        auto* shortcut = new QShortcut(KeyFor(accel), window);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        const UINT id = accel.cmd;
+        // Keys reach the frame's commands only while no modal dialog is up.
+        QObject::connect(shortcut, &QShortcut::activated, window, [this, id] {
+            if (!QApplication::activeModalWidget()) OnCommand(id);
+        });
+    }
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
+    if (CWnd::OnCreate(lpcs) == -1) return -1;
+    if (!OnCreateClient(static_cast<CCreateContext*>(lpcs->lpCreateParams))) {
+        TRACE("%s", "Warning: failed to create the view of a frame.\n");
+        return -1;
+    }
+    return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(CCreateContext* pContext) {
+    if (!pContext || !pContext->m_pNewViewClass) return TRUE;
+    auto* view = dynamic_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
+    if (!view) return FALSE;
+    return view->Create(this, AFX_IDW_PANE_FIRST, pContext);  // a failed view deletes itself
+}
+
+BOOL CFrameWnd::DestroyWindow() {
+    if (!IsWindow()) return FALSE;
+    // Views own GL contexts on native windows inside the frame: they go first.
+    for (CView* view : std::vector<CView*>(m_views)) view->DestroyWindow();
+    CWinApp* app = AfxGetApp();
+    const bool wasMain = app && app->m_pMainWnd == this;
+    if (wasMain) app->m_pMainWnd = nullptr;
+    BOOL destroyed = CWnd::DestroyWindow();  // may delete this
+    if (wasMain) app->OnMainWindowGone();
+    return destroyed;
+}
+
+void CFrameWnd::PostNcDestroy() { delete this; }
+
+void CFrameWnd::OnClose() {
+    // Nothing here is ever modified, so closing never asks to save.
+    if (CDocument* doc = GetActiveDocument()) doc->OnCloseDocument();
+    else DestroyWindow();
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const { return m_pActiveView ? m_pActiveView->GetDocument() : nullptr; }
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+    if (m_pActiveView && m_pActiveView->OnCmdMsg(nID, nCode, pExtra)) return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra)) return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra);
+}
+
+namespace {
+class EnabledProbe : public CCmdUI {
+public:
+    bool enabled = true;
+    void Enable(BOOL bOn) override {
+        CCmdUI::Enable(bOn);
+        enabled = bOn != FALSE;
+    }
+};
+}  // namespace
+
+// Only an update handler disables a command here: one that nobody handles (an accelerator
+// of a command the program lacks) is routed and quietly goes nowhere.
+BOOL CFrameWnd::OnCommand(UINT nID) {
+    EnabledProbe probe;
+    probe.m_nID = nID;
+    probe.DoUpdate(this, FALSE);
+    if (!probe.enabled) {
+        TRACE("Warning: not executing disabled command %d\n", nID);
+        return TRUE;
+    }
+    return OnCmdMsg(nID, CN_COMMAND, nullptr);
+}
+
+// The frame's own views are updated; the document is the one they already show.
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
+    if (!m_pActiveView && !m_views.empty()) m_pActiveView = m_views.front();
+    for (CView* view : std::vector<CView*>(m_views)) view->OnInitialUpdate();
+    OnUpdateFrameTitle();
+    if (bMakeVisible) Native().AsWidget()->show();
+}
+
+void CFrameWnd::OnUpdateFrameTitle() {
+    CDocument* doc = GetActiveDocument();
+    if (!doc || !Native().AsWidget()) return;
+    std::string title = doc->GetTitle();
+    std::string appTitle = doc->m_pDocTemplate ? doc->m_pDocTemplate->GetDocString(CDocTemplate::windowTitle) : "";
+    if (!appTitle.empty()) title += " - " + appTitle;
+    Native().AsWidget()->setWindowTitle(QString::fromStdString(title));
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI() {
+    for (CControlBar* bar : m_controlBars)
+        if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
+}
+
+void CFrameWnd::SetMessageText(const char* lpszText) {
+    if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)))
+        bar->SetPaneText(0, lpszText);
+}
+
+void CFrameWnd::SetMessageText(UINT nID) {
+    const char* text = nullptr;
+    if (nID == 0) {
+        if (!AfxLoadString(AFX_IDS_IDLEMESSAGE, text)) text = "";
+        SetMessageText(text);
+        return;
+    }
+    if (!AfxLoadString(nID, text)) {
+        TRACE("Warning: no message line prompt for ID 0x%04X.\n", nID);
+        SetMessageText("");
+        return;
+    }
+    SetMessageText(std::string(fw::StringField(text, 0)).c_str());
+}
+
+void CFrameWnd::AddView(CView* pView) { m_views.push_back(pView); }
+
+void CFrameWnd::RemoveView(CView* pView) {
+    std::erase(m_views, pView);
+    if (m_pActiveView == pView) m_pActiveView = nullptr;
+}
+
+void CFrameWnd::AddControlBar(CControlBar* pBar) { m_controlBars.push_back(pBar); }
+void CFrameWnd::RemoveControlBar(CControlBar* pBar) { std::erase(m_controlBars, pBar); }
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
+    for (CControlBar* bar : m_controlBars)
+        if (static_cast<UINT>(bar->GetDlgCtrlID()) == nID) return bar;
+    return nullptr;
+}
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+    m_dwDockStyle = dwDockStyle;
+    auto* window = static_cast<QMainWindow*>(Native().AsWidget());
+    window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, const CRect*) {
+    auto* window = static_cast<QMainWindow*>(Native().AsWidget());
+    auto* toolbar = qobject_cast<QToolBar*>(pBar->Native().AsWidget());
+    if (!toolbar) return;
+    Qt::ToolBarArea area = AreaForStyle(pBar->GetBarStyle());
+    if (!(m_dwDockStyle & pBar->GetBarStyle() & CBRS_ALIGN_ANY)) area = Qt::TopToolBarArea;
+    window->addToolBar(area, toolbar);
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
+    pBar->ShowBar(bShow);
+}
+
+void CFrameWnd::ToggleBar(UINT nID) {
+    if (CControlBar* bar = GetControlBar(nID)) ShowControlBar(bar, !bar->IsVisible(), FALSE);
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+    CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(bar && bar->IsVisible());
+}
+
+void CFrameWnd::OnViewToolBar() { ToggleBar(AFX_IDW_TOOLBAR); }
+void CFrameWnd::OnViewStatusBar() { ToggleBar(AFX_IDW_STATUS_BAR); }

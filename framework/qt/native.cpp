@@ -1,0 +1,43 @@
+// The one place that tells a widget from a surface window. Window handles, classes and
+// styles of the original platform have no counterpart: the CWnd object is the handle.
+#include "framework/qt/native.h"
+
+#include <QCursor>
+
+namespace fw {
+
+bool NativeHandle::IsVisible() const {
+    if (m_window) return m_window->isVisible();
+    return m_widget && m_widget->isVisible();
+}
+
+QSize NativeHandle::ClientSize() const {
+    if (m_window) {
+        const qreal ratio = m_window->devicePixelRatio();
+        return QSize(qRound(m_window->width() * ratio), qRound(m_window->height() * ratio));
+    }
+    return m_widget ? m_widget->size() : QSize(0, 0);
+}
+
+void NativeHandle::RequestRepaint() {
+    if (m_window) m_window->requestUpdate();
+    else if (m_widget) m_widget->update();
+}
+
+void NativeHandle::ShowCursor(const QCursor& cursor) {
+    if (m_window) m_window->setCursor(cursor);
+    else if (m_widget) m_widget->setCursor(cursor);
+}
+
+void NativeHandle::GrabMouse(bool grab) {
+    if (m_window) m_window->setMouseGrabEnabled(grab);
+    else if (m_widget && grab) m_widget->grabMouse();
+    else if (m_widget) m_widget->releaseMouse();
+}
+
+void NativeHandle::Destroy() {
+    delete m_window.data();
+    delete m_widget.data();
+}
+
+}  // namespace fw

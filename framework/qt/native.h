@@ -1,0 +1,66 @@
+// The Qt side of a window. Framework sources only: the application never sees it.
+#pragma once
+
+#include "framework/qt/private.h"
+
+#include <QPointer>
+#include <QSurfaceFormat>
+#include <QWidget>
+#include <QWindow>
+#include <map>
+#include <vector>
+
+#include "framework/dc.h"
+#include "framework/input.h"
+#include "framework/wnd.h"
+
+struct HDC__ {
+    CWnd* owner = nullptr;
+    // The formats chosen for this window; a pixel format is an index into them, from 1.
+    std::vector<QSurfaceFormat> formats;
+    int pixelFormat = 0;  // 0 until SetPixelFormat succeeds
+};
+
+namespace fw {
+
+// A window's Qt side: a widget (frame, bars, dialog, controls) or a native surface window
+// (the view). What differs between the two is done here and nowhere else.
+class NativeHandle {
+public:
+    void Attach(QWidget* widget) { m_widget = widget; }
+    void Attach(QWindow* window) { m_window = window; }
+    QWidget* AsWidget() const { return m_widget.data(); }
+    QWindow* AsWindow() const { return m_window.data(); }
+    bool Exists() const { return m_widget || m_window; }
+
+    bool IsVisible() const;
+    // In device pixels: a surface window is drawn at the screen's full resolution.
+    QSize ClientSize() const;
+    void RequestRepaint();
+    void ShowCursor(const QCursor& cursor);
+    void GrabMouse(bool grab);
+    // Deletes the Qt side, and with a widget its children.
+    void Destroy();
+
+private:
+    QPointer<QWidget> m_widget;
+    QPointer<QWindow> m_window;
+};
+
+struct WndNative : NativeHandle {
+    HDC__ dc;
+    HCURSOR classCursor = nullptr;
+    std::map<int, CWnd*> children;  // dialog items by id; not owned
+};
+
+// The window that last received mouse input (or holds the capture); SetCursor acts on it.
+void NoteMouseWindow(CWnd* wnd);
+CWnd* MouseWindow();
+void SetCaptureWindow(CWnd* wnd);
+// The pointer has gone from the window to another, which shows the arrow (unless the window
+// holds the capture): coming back, the window shows it too until a handler sets a cursor.
+void NotePointerLeft(CWnd* wnd);
+// Whether the window system grabs the pointer only for a pressed button, by itself.
+bool OnlyPressesGrabThePointer();
+
+}  // namespace fw

@@ -1,0 +1,73 @@
+#include "framework/qt/viewwindow.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+#include "framework/qt/native.h"
+#include "framework/view.h"
+
+namespace fw {
+
+ViewWindow::ViewWindow(CView* view) : m_view(view) { setSurfaceType(QSurface::OpenGLSurface); }
+
+bool ViewWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        m_view->OnPaint(false);
+        return true;
+    }
+    if (event->type() == QEvent::Leave) NotePointerLeft(m_view);
+    return QWindow::event(event);
+}
+
+void ViewWindow::exposeEvent(QExposeEvent*) {
+    if (isExposed()) m_view->OnPaint(true);
+}
+
+void ViewWindow::resizeEvent(QResizeEvent*) {
+    const qreal ratio = devicePixelRatio();
+    AFX_MSG msg;
+    msg.message = WM_SIZE;
+    msg.cx = qRound(width() * ratio);
+    msg.cy = qRound(height() * ratio);
+    m_view->Dispatch(msg);
+}
+
+// X11 gives the window that took a press every pointer event until the release, but the
+// view counts on hearing the mouse outside its client area only while it holds the capture.
+bool ViewWindow::Hears(CPoint point) const {
+    if (GetCapture() == m_view) return true;
+    CRect client;
+    m_view->GetClientRect(&client);
+    return client.PtInRect(point);
+}
+
+void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
+    const qreal ratio = devicePixelRatio();
+    const QPointF pos = event->position() * ratio;
+    AFX_MSG msg;
+    msg.message = message;
+    msg.point = CPoint(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+    if (!Hears(msg.point)) return;
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton) msg.nFlags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) msg.nFlags |= MK_RBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier) msg.nFlags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier) msg.nFlags |= MK_CONTROL;
+    NoteMouseWindow(m_view);
+    // The window class's cursor comes back on every move unless the class has none.
+    if (message == WM_MOUSEMOVE)
+        if (HCURSOR classCursor = m_view->Native().classCursor) SetCursor(classCursor);
+    m_view->Dispatch(msg);
+}
+
+void ViewWindow::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+
+void ViewWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);
+}
+
+void ViewWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
+}
+
+}  // namespace fw
