@@ -33,7 +33,7 @@ const DialogControlResource kConfigControls[] = {
 // Icon 128, the application's own.
 const DialogControlResource kAboutControls[] = {
     {Icon, -1, "128", 11, 17, 20, 20, 0},
-    {LText, -1, "Korva Version 0.1", 7, 43, 71, 8, 0},
+    {LText, -1, "Korva Version " KORVA_VERSION, 7, 43, 71, 8, 0},
     {DefPushButton, IDOK, "OK", 172, 69, 50, 14, WS_TABSTOP},
     {LText, -1, "Surface rendering with OpenGL", 96, 28, 99, 11, 0},
 };

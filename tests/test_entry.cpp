@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -121,6 +122,69 @@ TEST(Entry, APlatformWithoutADisplayServerIsLeftToQt) {
 // Were the arguments Qt's, it would give up at once on a platform that does not exist.
 TEST(Entry, CommandLineArgumentsHaveNoEffect) {
     std::string errors;
-    EXPECT_TRUE(KeepsRunning(QProcessEnvironment::systemEnvironment(), {"-platform", "nosuch", "-reverse"}, &errors))
+    EXPECT_TRUE(KeepsRunning(QProcessEnvironment::systemEnvironment(),
+                             {"-platform", "nosuch", "-reverse", "-v", "-h", "--version=1", "--HELP", "--helpme"},
+                             &errors))
         << errors;
+}
+
+namespace {
+
+struct Answer {
+    int exitCode;
+    std::string out, err;
+};
+
+// The program asked from a terminal that has no display: were it to start Qt, it would end
+// saying so instead of answering.
+Answer AskWithoutADisplay(const QStringList& arguments, const QString& outputFile = {}) {
+    QProcessEnvironment environment = WithoutScreens();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", DeadDisplay());
+    QProcess korva;
+    korva.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty()) korva.setStandardOutputFile(outputFile);
+    korva.start(KORVA_PROGRAM, arguments);
+    if (!korva.waitForFinished(30000) || korva.exitStatus() != QProcess::NormalExit) return {-1, {}, {}};
+    return {korva.exitCode(), korva.readAllStandardOutput().toStdString(), korva.readAllStandardError().toStdString()};
+}
+
+}  // namespace
+
+TEST(Entry, VersionAndHelpAnswerWithoutADisplay) {
+    const std::string version = "korva " KORVA_VERSION "\n";
+    const std::string guide = QFileInfo(KORVA_PROGRAM).canonicalPath().toStdString() + "/korva.html\n";
+    struct Case {
+        QStringList arguments;
+        bool help;
+    };
+    const Case cases[] = {
+        {{"--version"}, false},
+        {{"--help"}, true},
+        {{"-platform", "nosuch", "--version", "file.txt"}, false},
+        {{"--help", "--version"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Answer answer = AskWithoutADisplay(c.arguments);
+        EXPECT_EQ(answer.exitCode, 0);
+        EXPECT_EQ(answer.err, "");
+        if (!c.help) {
+            EXPECT_EQ(answer.out, version);
+            continue;
+        }
+        EXPECT_EQ(answer.out.rfind("Usage: korva [--help | --version]\n", 0), 0u) << answer.out;
+        for (const std::string& line : {std::string("  --help "), std::string("  --version "), guide})
+            EXPECT_NE(answer.out.find(line), std::string::npos) << line << " not in:\n" << answer.out;
+    }
+}
+
+// A version that never reached its reader is reported, not answered with success.
+TEST(Entry, AnAnswerThatCannotBeWrittenFails) {
+    for (const char* option : {"--version", "--help"}) {
+        SCOPED_TRACE(option);
+        const Answer answer = AskWithoutADisplay({option}, "/dev/full");
+        EXPECT_EQ(answer.exitCode, 1);
+        EXPECT_NE(answer.err.find("cannot write the answer: No space left on device"), std::string::npos) << answer.err;
+    }
 }

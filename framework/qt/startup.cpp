@@ -2,9 +2,11 @@
 #include <cstdio>
 
 #include "framework/app.h"
+#include "framework/qt/commandline.h"
 #include "framework/qt/displayprobe.h"
 
 int AfxWinMain(int argc, char** argv) {
+    if (const auto answered = fw::AnswerCommandLine(argc, argv)) return *answered;
     const char* program = argc > 0 ? argv[0] : "program";
     fw::DisplayProbe display;
     if (!display.Problem().empty()) {
