@@ -4,10 +4,16 @@ set(CPACK_PACKAGE_NAME korva)
 set(CPACK_PACKAGE_VENDOR "Korva")
 set(CPACK_PACKAGE_CONTACT "Korva maintainers <maintainers@users.noreply.c-seed-887c34fb.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bezier surface viewer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Korva shows Bezier surfaces with OpenGL in one window: add 3-D points by clicking, \
-look at a cylinder-like and a bicubic surface, turn and scale the scene, and bend a \
-bicubic patch by dragging its control points, lit, shaded or textured.")
+# Wrapped as Debian's control file wants it: CPack indents each line, and a blank line
+# becomes a paragraph break.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Korva shows Bezier surfaces with OpenGL in one window. Add 3-D points by
+clicking, look at a cylinder-like and a bicubic surface, turn, enlarge and
+shrink the scene, and bend a flat bicubic patch by dragging the points of
+its control net, as a wireframe, shaded, or shaded with a texture.
+
+It runs on X11 and natively on Wayland, and comes with a user's guide.]])
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
