@@ -24,9 +24,12 @@ install(FILES ${korva_help_files} DESTINATION ${korva_help_dir})
 install(DIRECTORY docs/buttons DESTINATION ${korva_help_dir})
 install(FILES resources/korva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/io.github.korva.Korva.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The icon is 32-pixel art; the larger sizes are whole multiples of it, each pixel a square.
+# The icon at the sizes that launchers, panels and menus ask for: the 32-pixel art as it is
+# and its whole multiples, the small drawings at 16 and 24 pixels, the 24 doubled for 48,
+# and the same picture as SVG for any other size.
 install(FILES docs/korva.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
-foreach(size 64 128 256)
+foreach(size 16 24 48 64 128 256)
   install(FILES docs/icons/korva-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME korva.png)
 endforeach()
+install(FILES docs/icons/korva.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
