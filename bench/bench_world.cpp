@@ -16,11 +16,11 @@ BenchWorld& World() { return *g_world; }
 void SetWorld(BenchWorld* world) { g_world = world; }
 
 void CopySceneData(const KorvaSession& korva, baseline::SceneData& data) {
-    const CKorvaView* view = korva.View();
-    std::memcpy(data.patchNet, view->m_pPatch->m_ctrl, sizeof data.patchNet);
-    std::memcpy(data.patchColor, view->m_pPatch->m_color, sizeof data.patchColor);
-    std::memcpy(data.texture, view->m_pPatch->m_texture, sizeof data.texture);
-    std::memcpy(data.surfaceColor, view->m_pSurface->m_color, sizeof data.surfaceColor);
+    const ViewState view = korva.State();
+    std::memcpy(data.patchNet, view.Patch()->m_ctrl, sizeof data.patchNet);
+    std::memcpy(data.patchColor, view.Patch()->m_color, sizeof data.patchColor);
+    std::memcpy(data.texture, view.Patch()->m_texture, sizeof data.texture);
+    std::memcpy(data.surfaceColor, view.Surface()->m_color, sizeof data.surfaceColor);
 }
 
 bool SizeBoth(int width, int height) {

@@ -27,12 +27,12 @@ namespace {
 // The patch mode with its net shown and the drag tool on, as the user gets there.
 void EnterDragTool() {
     KorvaSession& korva = World().korva;
-    CKorvaView* view = korva.View();
-    if (view->m_nMode != ModePatch) korva.Command(ID_PLANE_PATCH);
-    view->m_bShade = false;
-    view->m_bTexture = false;
-    if (!view->m_bShowControlPoints) korva.Command(ID_SHOW_CONTROL_POINTS);
-    if (view->m_nTool != ToolMovePoints) korva.Command(ID_DRAG_CONTROL_POINTS);
+    const ViewState view = korva.State();
+    if (view.Mode() != ModePatch) korva.Command(ID_PLANE_PATCH);
+    view.SetShade(false);
+    view.SetTexture(false);
+    if (!view.ShowControlPoints()) korva.Command(ID_SHOW_CONTROL_POINTS);
+    if (view.Tool() != ToolMovePoints) korva.Command(ID_DRAG_CONTROL_POINTS);
     World().bare.MakeCurrent();
     baseline::LoadIdentityOrientation();
 }
@@ -96,10 +96,10 @@ std::string DragTarget() {
 void Drag(benchmark::State& state) {
     EnterDragTool();
     BenchWorld& world = World();
-    CKorvaView* view = world.korva.View();
-    const QPoint press = ClientPositionOf(world.korva, view->m_pPatch->m_ctrl[1][1]).toPoint();
+    const ViewState view = world.korva.State();
+    const QPoint press = ClientPositionOf(world.korva, view.Patch()->m_ctrl[1][1]).toPoint();
     world.korva.Move(press);
-    if (!view->m_pPatch->m_bPicked) {
+    if (!view.Patch()->m_bPicked) {
         state.SkipWithError("no control point under the press position");
         for (auto _ : state) {
         }

@@ -83,13 +83,13 @@ void AddPoints() {
 // the view's mode command loads.
 void Enter(const PaintScene& scene) {
     BenchWorld& world = World();
-    CKorvaView* view = world.korva.View();
-    if (view->m_nMode != scene.mode) world.korva.Command(CommandOf(scene.mode));
+    const ViewState view = world.korva.State();
+    if (view.Mode() != scene.mode) world.korva.Command(CommandOf(scene.mode));
     if (scene.mode == ModeAddPoints) AddPoints();
-    view->m_bShade = scene.shade;
-    view->m_bShowControlPoints = scene.net;
-    view->m_bTexture = scene.texture;
-    view->m_nTool = ToolNone;
+    view.SetShade(scene.shade);
+    view.SetShowControlPoints(scene.net);
+    view.SetTexture(scene.texture);
+    view.SetTool(ToolNone);
     world.korva.Settle();
 
     world.bare.MakeCurrent();

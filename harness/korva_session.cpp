@@ -40,6 +40,7 @@ KorvaSession::~KorvaSession() {
 
 CMainFrame* KorvaSession::Frame() const { return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd); }
 CKorvaView* KorvaSession::View() const { return dynamic_cast<CKorvaView*>(Frame()->GetActiveView()); }
+ViewState KorvaSession::State() const { return ViewState(View()); }
 CKorvaDoc* KorvaSession::Doc() const { return View()->GetDocument(); }
 QMainWindow* KorvaSession::Window() const { return qobject_cast<QMainWindow*>(Frame()->Native().AsWidget()); }
 QWindow* KorvaSession::ViewWindow() const { return View()->Native().AsWindow(); }

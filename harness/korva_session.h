@@ -14,6 +14,7 @@
 
 #include "framework/afxtypes.h"
 #include "harness/matrix.h"
+#include "harness/view_state.h"
 #include "scene/windowtransform.h"
 
 class CMainFrame;
@@ -37,6 +38,8 @@ public:
 
     CMainFrame* Frame() const;
     CKorvaView* View() const;
+    // The view's mode, tool, toggles, status text, light values and owned objects.
+    ViewState State() const;
     CKorvaDoc* Doc() const;
     QMainWindow* Window() const;
     QWindow* ViewWindow() const;

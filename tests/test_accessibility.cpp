@@ -147,14 +147,14 @@ TEST_F(Accessibility, AReaderPicksEveryModeAndHearsWhichIsChecked) {
         SCOPED_TRACE(picked.id);
         Activate(ButtonNode(picked.id));
         korva.Settle();
-        EXPECT_EQ(korva.View()->m_nMode, picked.mode);
+        EXPECT_EQ(korva.State().Mode(), picked.mode);
         for (const ModeButton& other : kModeButtons) EXPECT_EQ(ReadsChecked(other.id), other.id == picked.id);
     }
     Activate(ButtonNode(ID_PLANE_PATCH));
     korva.Settle();
     Activate(ButtonNode(ID_SHADE));
     korva.Settle();
-    EXPECT_TRUE(korva.View()->m_bShade);
+    EXPECT_TRUE(korva.State().Shade());
     EXPECT_TRUE(ReadsChecked(ID_SHADE));
     EXPECT_FALSE(ReadsChecked(ID_TEXTURE));
 }
@@ -222,7 +222,7 @@ void ExpectControls(const std::vector<Node>& tree, CWnd* dialog, std::span<const
 TEST_F(Accessibility, AReaderFillsInTheLightingDialogByItsNamedControls) {
     Activate(ButtonNode(ID_PLANE_PATCH));
     korva.Settle();
-    CConfigDlg* dialog = korva.View()->m_pConfigDlg;
+    CConfigDlg* dialog = korva.State().ConfigDialog();
     OpenDialogBy(ID_CONFIGURATION, [&](QDialog& window) -> QAccessibleInterface* {
         const std::vector<Node> tree = Tree(&window);
         ExpectControls(tree, dialog, kConfigControls);
@@ -244,8 +244,8 @@ TEST_F(Accessibility, AReaderFillsInTheLightingDialogByItsNamedControls) {
         return ok;
     });
     korva.Settle();
-    EXPECT_EQ(korva.View()->m_fAmbient, 0.5f);
-    EXPECT_EQ(korva.View()->m_nTexMode, 0);
+    EXPECT_EQ(korva.State().Ambient(), 0.5f);
+    EXPECT_EQ(korva.State().TexMode(), 0);
 }
 
 TEST_F(Accessibility, TheAboutBoxReadsItsTexts) {

@@ -72,13 +72,13 @@ TEST(Commands, ButtonStatesFollowModeToolAndFlags) {
         {"mode out of range", 7, ToolNone, false, false, false, "EEEEEdddddddE"},
     };
     KorvaSession korva;
-    CKorvaView* view = korva.View();
+    const ViewState view = korva.State();
     for (const UpdateCase& c : cases) {
-        view->m_nMode = c.mode;
-        view->m_nTool = c.tool;
-        view->m_bShade = c.shade;
-        view->m_bShowControlPoints = c.showNet;
-        view->m_bTexture = c.texture;
+        view.SetMode(c.mode);
+        view.SetTool(c.tool);
+        view.SetShade(c.shade);
+        view.SetShowControlPoints(c.showNet);
+        view.SetTexture(c.texture);
         EXPECT_EQ(ButtonStates(korva), c.states) << c.name;
     }
 }
@@ -143,12 +143,12 @@ TEST(Commands, StatusPaneShowsTheTextOnlyWhileAGestureCanWriteIt) {
                               {ModeSurface, ToolMovePoints, false}, {ModeCylinder, ToolNone, false},
                               {ModeIdle, ToolNone, false}};
     KorvaSession korva;
-    korva.View()->m_strStatus = "X 0.100  Y 0.200  Z-1.000";
+    korva.State().SetStatus("X 0.100  Y 0.200  Z-1.000");
     for (const PaneCase& c : cases) {
-        korva.View()->m_nMode = c.mode;
-        korva.View()->m_nTool = c.tool;
+        korva.State().SetMode(c.mode);
+        korva.State().SetTool(c.tool);
         korva.Idle();
-        EXPECT_EQ(korva.StatusText(), c.shown ? korva.View()->m_strStatus : "") << c.mode << "," << c.tool;
+        EXPECT_EQ(korva.StatusText(), c.shown ? korva.State().Status() : "") << c.mode << "," << c.tool;
     }
 }
 
@@ -164,7 +164,7 @@ TEST(Commands, SavingIsNeverEnabled) {
 TEST(Commands, ArrowDropsWhatWasDoneSinceTheSurfaceWasEntered) {
     KorvaSession korva;
     korva.Command(ID_SHOW_SURFACE);
-    const Matrix start = ToMatrix(korva.View()->m_pSurface->m_homeMatrix);
+    const Matrix start = ToMatrix(korva.State().Surface()->m_homeMatrix);
     ExpectNear(korva.Modelview(), start);
     Rotate(korva, 30);
     korva.Command(ID_ENLARGE);
@@ -198,9 +198,9 @@ TEST(Commands, RestoreUndoesScaleWithRotation) {
     korva.Command(ID_ENLARGE);
     Rotate(korva, 25);
     korva.Command(ID_RESTORE);
-    const Matrix home = ToMatrix(korva.View()->m_pSurface->m_homeMatrix);
+    const Matrix home = ToMatrix(korva.State().Surface()->m_homeMatrix);
     ExpectNear(korva.Modelview(), home);
-    ExpectNear(ToMatrix(korva.View()->m_pSurface->m_savedMatrix), home);
+    ExpectNear(ToMatrix(korva.State().Surface()->m_savedMatrix), home);
 
     korva.Command(ID_SHOW_CYLINDER);
     Rotate(korva, 25);
@@ -230,20 +230,20 @@ TEST(Commands, ReenteringTheSurfaceChangesNothingReenteringTheCylinderResetsIt) 
     TraceCapture trace;
     korva.Command(ID_SHOW_SURFACE);
     EXPECT_EQ(trace.Count("OnDraw\r\n"), 0) << "no repaint asked";
-    EXPECT_EQ(korva.View()->m_nTool, ToolRotate);
-    EXPECT_TRUE(korva.View()->m_bShade);
+    EXPECT_EQ(korva.State().Tool(), ToolRotate);
+    EXPECT_TRUE(korva.State().Shade());
     ExpectNear(korva.Modelview(), enlarged);
 
     korva.Command(ID_SHOW_CYLINDER);
-    EXPECT_TRUE(korva.View()->m_bShade) << "the cylinder keeps the shade flag";
+    EXPECT_TRUE(korva.State().Shade()) << "the cylinder keeps the shade flag";
     korva.Command(ID_ROTATE);
     korva.Command(ID_ENLARGE);
     korva.Command(ID_SHOW_CYLINDER);
     ExpectNear(korva.Modelview(), kIdentity);
-    EXPECT_EQ(korva.View()->m_nTool, ToolNone);
+    EXPECT_EQ(korva.State().Tool(), ToolNone);
 
     korva.Command(ID_PLANE_PATCH);
-    EXPECT_FALSE(korva.View()->m_bShade) << "entering a surface mode turns shading off";
+    EXPECT_FALSE(korva.State().Shade()) << "entering a surface mode turns shading off";
 }
 
 TEST(Commands, RestoreEmptiesThePointsWithoutTouchingTheMatrixAndDoesNothingWhenIdle) {
@@ -308,24 +308,24 @@ TEST(Commands, ACommandWithoutItsContextChangesNoOrientation) {
                           {ID_PLANE_PATCH, ID_RESTORE},      {ID_SHOW_SURFACE, ID_RESTORE},
                           {ID_SHOW_SURFACE, ID_ENLARGE},     {ID_PLANE_PATCH, ID_SHRINK}};
     KorvaSession korva;
-    CKorvaView* view = korva.View();
+    const ViewState view = korva.State();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         korva.Command(ID_SHOW_CYLINDER);
         korva.Command(c.mode);
         Rotate(korva, 30);
         const Matrix shown = korva.Modelview();
-        const Matrix patch = ToMatrix(view->m_pPatch->m_savedMatrix);
-        const Matrix surface = ToMatrix(view->m_pSurface->m_savedMatrix);
-        const int mode = view->m_nMode;
+        const Matrix patch = ToMatrix(view.Patch()->m_savedMatrix);
+        const Matrix surface = ToMatrix(view.Surface()->m_savedMatrix);
+        const int mode = view.Mode();
 
         fw::testing::InjectFault(fw::testing::Fault::MakeCurrent, 5);
         korva.Command(c.command);
         fw::testing::ClearFaults();
 
-        EXPECT_EQ(ToMatrix(view->m_pPatch->m_savedMatrix), patch);
-        EXPECT_EQ(ToMatrix(view->m_pSurface->m_savedMatrix), surface);
-        EXPECT_EQ(view->m_nMode, mode);
+        EXPECT_EQ(ToMatrix(view.Patch()->m_savedMatrix), patch);
+        EXPECT_EQ(ToMatrix(view.Surface()->m_savedMatrix), surface);
+        EXPECT_EQ(view.Mode(), mode);
         EXPECT_EQ(korva.Modelview(), shown);
     }
 }

@@ -29,8 +29,8 @@ const int kValueBoxes[] = {IDC_AMBIENT, IDC_DIFFUSE, IDC_RED, IDC_GREEN, IDC_BLU
 
 class ConfigDialog : public ::testing::Test {
 protected:
-    CKorvaView* View() const { return korva.View(); }
-    CConfigDlg* Dialog() const { return View()->m_pConfigDlg; }
+    ViewState State() const { return korva.State(); }
+    CConfigDlg* Dialog() const { return State().ConfigDialog(); }
 
     // Presses the toolbar's configuration button; work fills the dialog and closes it.
     void Open(const std::function<void(QDialog&)>& work) {
@@ -73,13 +73,13 @@ protected:
         bool operator==(const Applied&) const = default;
     };
     Applied Current() const {
-        return {View()->m_fAmbient,
-                View()->m_fDiffuse,
-                View()->m_nTexMode,
+        return {State().Ambient(),
+                State().Diffuse(),
+                State().TexMode(),
                 Light0(GL_AMBIENT),
                 Light0(GL_DIFFUSE),
-                {View()->m_pSurface->m_color[0], View()->m_pSurface->m_color[1], View()->m_pSurface->m_color[2]},
-                {View()->m_pPatch->m_color[0], View()->m_pPatch->m_color[1], View()->m_pPatch->m_color[2]}};
+                {State().Surface()->m_color[0], State().Surface()->m_color[1], State().Surface()->m_color[2]},
+                {State().Patch()->m_color[0], State().Patch()->m_color[1], State().Patch()->m_color[2]}};
     }
 
     // Each paint writes one "OnDraw" line; a repaint request writes one more before it.
@@ -95,7 +95,7 @@ protected:
 }  // namespace
 
 TEST_F(ConfigDialog, FirstOpeningInIdleModeShowsTheStartingValuesAndOkSendsThemToLight0) {
-    ASSERT_EQ(View()->m_nMode, ModeIdle);
+    ASSERT_EQ(State().Mode(), ModeIdle);
     // Light 0 starts at these values anyway: move it away to see OK send them.
     SetLight0(GL_AMBIENT, {0.3f, 0.3f, 0.3f, 1.0f});
     SetLight0(GL_DIFFUSE, {0.6f, 0.6f, 0.6f, 1.0f});
@@ -137,7 +137,7 @@ TEST_F(ConfigDialog, EnablesTheColourAndTextureControlsByDisplayMode) {
                         {ModePatch, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
-        View()->m_nMode = row.mode;
+        State().SetMode(row.mode);
         Open([&](QDialog& dialog) {
             for (int nID : colourControls) EXPECT_EQ(Item(nID)->isEnabled(), row.colour) << nID;
             for (int nID : {IDC_REPLACE, IDC_MODULATE}) EXPECT_EQ(Item(nID)->isEnabled(), row.texture) << nID;
@@ -154,7 +154,7 @@ TEST_F(ConfigDialog, EnablesTheColourAndTextureControlsByDisplayMode) {
 
 // Every box is enabled in the patch mode; each row types over the starting texts.
 TEST_F(ConfigDialog, AcceptsOrRejectsWhatIsTypedWithOneMessageAndTheFocusWhereTheFaultIs) {
-    View()->m_nMode = ModePatch;
+    State().SetMode(ModePatch);
     struct Row {
         const char* name;
         std::map<int, const char*> typed;
@@ -209,11 +209,11 @@ TEST_F(ConfigDialog, AcceptsOrRejectsWhatIsTypedWithOneMessageAndTheFocusWhereTh
             continue;
         }
         EXPECT_TRUE(boxes.Seen().empty());
-        const std::map<int, float> applied = {{IDC_AMBIENT, View()->m_fAmbient},
-                                              {IDC_DIFFUSE, View()->m_fDiffuse},
-                                              {IDC_RED, static_cast<float>(View()->m_pPatch->m_color[0])}};
+        const std::map<int, float> applied = {{IDC_AMBIENT, State().Ambient()},
+                                              {IDC_DIFFUSE, State().Diffuse()},
+                                              {IDC_RED, static_cast<float>(State().Patch()->m_color[0])}};
         for (const auto& [nID, value] : row.applied) EXPECT_FLOAT_EQ(applied.at(nID), value);
-        const float a = View()->m_fAmbient, d = View()->m_fDiffuse;
+        const float a = State().Ambient(), d = State().Diffuse();
         EXPECT_EQ(Light0(GL_AMBIENT), (std::array<float, 4>{a, a, a, 1}));
         EXPECT_EQ(Light0(GL_DIFFUSE), (std::array<float, 4>{d, d, d, 1}));
     }
@@ -222,8 +222,8 @@ TEST_F(ConfigDialog, AcceptsOrRejectsWhatIsTypedWithOneMessageAndTheFocusWhereTh
 TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
     korva.Command(ID_SHOW_SURFACE);
     korva.Command(ID_SHADE);
-    ASSERT_EQ(View()->m_nMode, ModeSurface);
-    ASSERT_TRUE(View()->m_bShade);
+    ASSERT_EQ(State().Mode(), ModeSurface);
+    ASSERT_TRUE(State().Shade());
     const std::array<double, 3> white = {1, 1, 1};
 
     Open([&](QDialog&) {
@@ -235,8 +235,8 @@ TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
     const auto color = [](CBezierPatch* patch) {
         return std::array<double, 3>{patch->m_color[0], patch->m_color[1], patch->m_color[2]};
     };
-    EXPECT_EQ(color(View()->m_pSurface), (std::array<double, 3>{1, 0, 0}));
-    EXPECT_EQ(color(View()->m_pPatch), white);
+    EXPECT_EQ(color(State().Surface()), (std::array<double, 3>{1, 0, 0}));
+    EXPECT_EQ(color(State().Patch()), white);
 
     // The shaded surface is drawn in red from the next paint on.
     const QImage picture = korva.Grab();
@@ -252,7 +252,7 @@ TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
 
     // The cylinder uses no colour: its boxes are disabled and no patch changes, while the
     // light values and the texture mode are taken all the same.
-    View()->m_nMode = ModeCylinder;
+    State().SetMode(ModeCylinder);
     Dialog()->m_fBlue = 0.25f;
     Dialog()->m_nTexMode = 0;
     Open([&](QDialog&) {
@@ -262,13 +262,13 @@ TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
         Type(IDC_AMBIENT, "0.75");
         Press(IDOK);
     });
-    EXPECT_EQ(color(View()->m_pSurface), (std::array<double, 3>{1, 0, 0}));
-    EXPECT_EQ(color(View()->m_pPatch), white);
-    EXPECT_FLOAT_EQ(View()->m_fAmbient, 0.75f);
-    EXPECT_EQ(View()->m_nTexMode, 0);
+    EXPECT_EQ(color(State().Surface()), (std::array<double, 3>{1, 0, 0}));
+    EXPECT_EQ(color(State().Patch()), white);
+    EXPECT_FLOAT_EQ(State().Ambient(), 0.75f);
+    EXPECT_EQ(State().TexMode(), 0);
 
     // The patch mode shows the colour last typed, not the patch's own, and takes "Replace".
-    View()->m_nMode = ModePatch;
+    State().SetMode(ModePatch);
     Dialog()->m_nTexMode = 1;
     Open([&](QDialog&) {
         EXPECT_EQ(Box(IDC_RED)->text(), "1");
@@ -277,13 +277,13 @@ TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
         Press(IDC_REPLACE);
         Press(IDOK);
     });
-    EXPECT_EQ(View()->m_nTexMode, 0);
-    EXPECT_EQ(color(View()->m_pPatch), (std::array<double, 3>{1, 0, 0.25}));
-    EXPECT_EQ(color(View()->m_pSurface), (std::array<double, 3>{1, 0, 0}));
+    EXPECT_EQ(State().TexMode(), 0);
+    EXPECT_EQ(color(State().Patch()), (std::array<double, 3>{1, 0, 0.25}));
+    EXPECT_EQ(color(State().Surface()), (std::array<double, 3>{1, 0, 0}));
 }
 
 TEST_F(ConfigDialog, CancelEscapeAndTheCloseBoxChangeNothingAndRepaintNothing) {
-    View()->m_nMode = ModePatch;
+    State().SetMode(ModePatch);
     Open([&](QDialog&) {
         Type(IDC_AMBIENT, "0.25");
         Press(IDOK);
@@ -335,7 +335,7 @@ TEST_F(ConfigDialog, ARejectedOkThenCancelKeepsTheViewAndTheNextOpeningShowsTheR
 }
 
 TEST_F(ConfigDialog, AnUnreadableBoxKeepsWhatWasReadBeforeItAndNothingAfterIt) {
-    View()->m_nMode = ModePatch;
+    State().SetMode(ModePatch);
     const float blueBefore = Dialog()->m_fBlue;
     Open([&](QDialog&) {
         Type(IDC_AMBIENT, "0.25");
@@ -352,7 +352,7 @@ TEST_F(ConfigDialog, AnUnreadableBoxKeepsWhatWasReadBeforeItAndNothingAfterIt) {
 // The dialog keeps a rejected colour, but where the colour boxes are disabled the user
 // cannot mend it: there it is neither checked nor applied, and OK goes through.
 TEST_F(ConfigDialog, AColourRejectedInASurfaceModeLocksNoOtherMode) {
-    View()->m_nMode = ModeSurface;
+    State().SetMode(ModeSurface);
     Open([&](QDialog&) {
         Type(IDC_RED, "5");
         Press(IDOK);
@@ -365,7 +365,7 @@ TEST_F(ConfigDialog, AColourRejectedInASurfaceModeLocksNoOtherMode) {
     int i = 0;
     for (int mode : {ModeIdle, ModeAddPoints, ModeCylinder}) {
         SCOPED_TRACE(mode);
-        View()->m_nMode = mode;
+        State().SetMode(mode);
         boxes.Clear();
         bool closedByOk = false;
         Open([&](QDialog& dialog) {
@@ -376,13 +376,13 @@ TEST_F(ConfigDialog, AColourRejectedInASurfaceModeLocksNoOtherMode) {
         });
         EXPECT_TRUE(closedByOk);
         EXPECT_TRUE(boxes.Seen().empty());
-        EXPECT_FLOAT_EQ(View()->m_fAmbient, std::stof(ambient[i++]));
-        EXPECT_EQ(View()->m_pSurface->m_color[0], 1.0);
-        EXPECT_EQ(View()->m_pPatch->m_color[0], 1.0);
+        EXPECT_FLOAT_EQ(State().Ambient(), std::stof(ambient[i++]));
+        EXPECT_EQ(State().Surface()->m_color[0], 1.0);
+        EXPECT_EQ(State().Patch()->m_color[0], 1.0);
     }
 
     // Where the boxes are enabled the kept value is checked as before.
-    View()->m_nMode = ModePatch;
+    State().SetMode(ModePatch);
     boxes.Clear();
     Open([&](QDialog&) {
         Press(IDOK);
@@ -407,9 +407,9 @@ TEST_F(ConfigDialog, AnAcceptedDialogWithoutTheViewsContextChangesNothing) {
     EXPECT_EQ(Current(), before);
 
     Open([&](QDialog&) { Press(IDOK); });
-    EXPECT_FLOAT_EQ(View()->m_fAmbient, 0.5f);
+    EXPECT_FLOAT_EQ(State().Ambient(), 0.5f);
     EXPECT_EQ(Light0(GL_AMBIENT), (std::array<float, 4>{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_EQ(View()->m_pSurface->m_color[1], 0.0);
+    EXPECT_EQ(State().Surface()->m_color[1], 0.0);
 }
 
 TEST_F(ConfigDialog, LayoutHasLightAndTextureOnTheLeftColourOnTheRightButtonsBelow) {

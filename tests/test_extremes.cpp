@@ -28,6 +28,7 @@ namespace {
 class Extremes : public ::testing::Test {
 protected:
     CKorvaView* View() const { return korva.View(); }
+    ViewState State() const { return korva.State(); }
 
     void Repeat(UINT id, int times) const {
         for (int i = 0; i < times; ++i) korva.Command(id);
@@ -49,7 +50,7 @@ protected:
     void DragEveryControlPoint(QPoint by) const {
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4; ++col) {
-                const QPoint at = ClientPositionOf(korva, View()->m_pPatch->m_ctrl[row][col]).toPoint();
+                const QPoint at = ClientPositionOf(korva, State().Patch()->m_ctrl[row][col]).toPoint();
                 korva.Move(at);
                 korva.Press(at);
                 korva.Move(at + by);
@@ -109,11 +110,11 @@ TEST_F(Extremes, FourHundredShrinksLeaveEveryGestureHarmless) {
     // each point dragged off that pixel lands under the cursor.
     korva.Command(ID_SHOW_CONTROL_POINTS);
     korva.Command(ID_DRAG_CONTROL_POINTS);
-    const QPoint centre = ClientPositionOf(korva, View()->m_pPatch->m_ctrl[0][0]).toPoint();
+    const QPoint centre = ClientPositionOf(korva, State().Patch()->m_ctrl[0][0]).toPoint();
     DragEveryControlPoint(QPoint(30, -20));
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
-            const QPointF shown = ClientPositionOf(korva, View()->m_pPatch->m_ctrl[row][col]);
+            const QPointF shown = ClientPositionOf(korva, State().Patch()->m_ctrl[row][col]);
             EXPECT_LE((shown - QPointF(centre + QPoint(30, -20))).manhattanLength(), 2.0) << row << "," << col;
         }
     EXPECT_EQ(invariants.Broken(), "");
@@ -206,7 +207,7 @@ TEST_F(Extremes, AFrameLargerThanTheWindowSystemCanHoldStopsAtWhatTheViewCanShow
 
     ResizeFrame(QSize(800, 600));
     korva.Command(ID_PLANE_PATCH);
-    EXPECT_EQ(View()->m_nMode, ModePatch) << "the program goes on";
+    EXPECT_EQ(State().Mode(), ModePatch) << "the program goes on";
     EXPECT_EQ(invariants.Broken(), "");
 }
 
@@ -270,7 +271,7 @@ TEST_P(UnreadableProfile, TheProgramStartsAllTheSame) {
     EXPECT_NE(korva.View(), nullptr);
     EXPECT_LE(theApp.GetRecentFileList().size(), 4u);
     korva.Command(ID_SHOW_SURFACE);
-    EXPECT_EQ(korva.View()->m_nMode, ModeSurface);
+    EXPECT_EQ(korva.State().Mode(), ModeSurface);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, UnreadableProfile, ::testing::ValuesIn(kProfiles),

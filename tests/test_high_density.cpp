@@ -24,7 +24,7 @@ protected:
         korva.Settle();
     }
 
-    CBezierPatch& Patch() const { return *korva.View()->m_pPatch; }
+    CBezierPatch& Patch() const { return *korva.State().Patch(); }
     static QPointF Device(QPoint logical) { return QPointF(logical) * 2.0; }
 
     KorvaSession korva;

@@ -41,7 +41,8 @@ LPARAM PointParam(QPoint p) { return static_cast<LPARAM>((p.y() << 16) | (p.x() 
 class Mouse : public ::testing::Test {
 protected:
     CKorvaView* View() const { return korva.View(); }
-    CBezierPatch& Patch() const { return *korva.View()->m_pPatch; }
+    ViewState State() const { return korva.State(); }
+    CBezierPatch& Patch() const { return *korva.State().Patch(); }
 
     // The patch with its net shown and the drag tool on; the net hidden afterwards when asked.
     void StartDraggingPoints(bool hideNet = false) const {
@@ -130,7 +131,7 @@ TEST_F(Mouse, RotationIsPreviewedWhileDraggingAndAppliedOnceOnRelease) {
 
     // With no button down the preview goes on from the last press, and nothing turns.
     korva.Move(QPoint(100, 70));
-    EXPECT_EQ(View()->m_strStatus, "angle 7.200 vector (0.000,-30.000)");
+    EXPECT_EQ(State().Status(), "angle 7.200 vector (0.000,-30.000)");
     EXPECT_EQ(korva.Modelview(), actual);
 }
 
@@ -140,7 +141,7 @@ TEST_F(Mouse, ReleaseOnThePressPixelRotatesAndRepaintsNothing) {
     korva.Settle();
     const Matrix before = korva.Modelview();
     korva.Move(QPoint(150, 150));
-    View()->m_strStatus = "unchanged";
+    State().SetStatus("unchanged");
     SettlePaints();
     const int paints = Paints();
 
@@ -149,7 +150,7 @@ TEST_F(Mouse, ReleaseOnThePressPixelRotatesAndRepaintsNothing) {
     korva.Settle();
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(korva.Modelview(), before);
-    EXPECT_EQ(View()->m_strStatus, "unchanged");
+    EXPECT_EQ(State().Status(), "unchanged");
     EXPECT_EQ(Paints(), paints);
 }
 
@@ -159,7 +160,7 @@ TEST_F(Mouse, ClicksAddPointsOnTheNearPlaneWhereTheyAreReleased) {
 
     korva.Move(QPoint(40, 50));
     EXPECT_EQ(CursorId(), IDC_CROSS.value);
-    const std::string shown = View()->m_strStatus;
+    const std::string shown = State().Status();
     const auto near = Expected(QPoint(40, 50), 1.0);
     EXPECT_EQ(shown, Format("X %0.3lf  Y %0.3lf  Z%0.3lf", near[0], near[1], near[2]));
 
@@ -187,7 +188,7 @@ TEST_F(Mouse, ClickWithoutMovingAddsThePointTheStatusShowed) {
     CObList& shapes = korva.Doc()->m_shapes;
     ASSERT_EQ(shapes.GetCount(), 1u);
     const auto* point = static_cast<CPoint3D*>(*shapes.begin());
-    EXPECT_EQ(View()->m_strStatus, Format("X %0.3lf  Y %0.3lf  Z%0.3lf", point->m_x, point->m_y, point->m_z));
+    EXPECT_EQ(State().Status(), Format("X %0.3lf  Y %0.3lf  Z%0.3lf", point->m_x, point->m_y, point->m_z));
 }
 
 class ControlPointDrag : public Mouse, public ::testing::WithParamInterface<bool> {};
@@ -249,7 +250,7 @@ TEST_F(Mouse, DragThatEndsOnItsPressPixelLeavesThePoint) {
     korva.Settle();
     EXPECT_EQ(std::memcmp(before, Patch().m_ctrl, sizeof before), 0);
     EXPECT_EQ(Paints(), paints);
-    EXPECT_FALSE(View()->m_bDragging);
+    EXPECT_FALSE(State().Dragging());
 }
 
 TEST_F(Mouse, FourHeadedArrowExactlyOverAControlPoint) {
@@ -273,7 +274,7 @@ TEST_F(Mouse, FourHeadedArrowExactlyOverAControlPoint) {
     // A press away from every point starts nothing.
     korva.Move(point + QPoint(3, 0));
     korva.Press(point + QPoint(3, 0));
-    EXPECT_FALSE(View()->m_bDragging);
+    EXPECT_FALSE(State().Dragging());
     EXPECT_EQ(GetCapture(), nullptr);
     korva.Release(point + QPoint(3, 0));
 }
@@ -302,7 +303,7 @@ TEST_F(Mouse, DragStartsFromThePickedPointNeverFromTheLastDrag) {
     korva.Move(b);
     korva.Press(b);
     korva.Move(x);
-    EXPECT_EQ(View()->m_strStatus.rfind("old:(0.300,-0.300,0.000) new:(", 0), 0u) << View()->m_strStatus;
+    EXPECT_EQ(State().Status().rfind("old:(0.300,-0.300,0.000) new:(", 0), 0u) << State().Status();
     korva.Release(x);
     ExpectNear(Patch().m_ctrl[3][3], Expected(x, 0.0));
 }
@@ -318,23 +319,23 @@ TEST_F(Mouse, CursorWithNoPositionInTheSceneChangesNothing) {
 
     korva.Command(ID_ADD_POINT);
     korva.Move(QPoint(50, 50));
-    const std::string shown = View()->m_strStatus;
+    const std::string shown = State().Status();
     shrinkToNothing();
     korva.Move(QPoint(60, 70));
     korva.Click(QPoint(60, 70));
-    EXPECT_EQ(View()->m_strStatus, shown);
+    EXPECT_EQ(State().Status(), shown);
     EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 0u);
 
     StartDraggingPoints();
     const QPoint at = ControlPointOnScreen(3, 0);
     korva.Move(at);
     korva.Press(at);
-    ASSERT_TRUE(View()->m_bDragging);
-    const std::string before = View()->m_strStatus;
+    ASSERT_TRUE(State().Dragging());
+    const std::string before = State().Status();
     shrinkToNothing();
     korva.MoveAlong(at, at + QPoint(30, 30), 3);
     korva.Release(at + QPoint(30, 30));
-    EXPECT_EQ(View()->m_strStatus, before);
+    EXPECT_EQ(State().Status(), before);
     EXPECT_EQ(Patch().m_ctrl[3][0][0], 0.3);
     EXPECT_EQ(Patch().m_ctrl[3][0][1], 0.3);
     EXPECT_EQ(Patch().m_ctrl[3][0][2], 0.0);
@@ -348,13 +349,13 @@ TEST_F(Mouse, CaptureKeepsTheGestureComingWhileThePointerIsOutside) {
     PressPointer();
     EXPECT_EQ(GetCapture(), View());  // the release below must come whatever happens
     MovePointer(QPoint(100, -20));  // above the view's top edge
-    EXPECT_EQ(View()->m_strStatus, "angle 28.800 vector (0.000,-120.000)");
+    EXPECT_EQ(State().Status(), "angle 28.800 vector (0.000,-120.000)");
     ReleasePointer();
     EXPECT_EQ(GetCapture(), nullptr);
 
     // Without the capture, moves outside go to whatever lies under the pointer.
     MovePointer(QPoint(100, -10));
-    EXPECT_EQ(View()->m_strStatus, "angle 28.800 vector (0.000,120.000)");
+    EXPECT_EQ(State().Status(), "angle 28.800 vector (0.000,120.000)");
 }
 
 TEST_F(Mouse, WithoutTheCaptureAGestureThatLeavesTheViewIsNotHeardOutside) {
@@ -365,7 +366,7 @@ TEST_F(Mouse, WithoutTheCaptureAGestureThatLeavesTheViewIsNotHeardOutside) {
     MovePointer(inside);
     korva.Idle();
     const std::string shown = korva.StatusText();
-    ASSERT_EQ(shown, View()->m_strStatus);
+    ASSERT_EQ(shown, State().Status());
 
     // The window system keeps the pointer for the pressed button on its own.
     PressPointer();
@@ -395,7 +396,7 @@ TEST_F(Mouse, IdleModeIgnoresTheMouseWhateverToolWasOn) {
         double net[4][4][3];
         std::memcpy(net, Patch().m_ctrl, sizeof net);
         const Matrix matrix = korva.Modelview();
-        View()->m_strStatus = "unchanged";
+        State().SetStatus("unchanged");
         SettlePaints();
         const int paints = Paints();
 
@@ -405,10 +406,10 @@ TEST_F(Mouse, IdleModeIgnoresTheMouseWhateverToolWasOn) {
         korva.Release(to);
         korva.Settle();
         EXPECT_EQ(korva.Modelview(), matrix);
-        EXPECT_EQ(View()->m_strStatus, "unchanged");
+        EXPECT_EQ(State().Status(), "unchanged");
         EXPECT_EQ(CursorId(), IDC_ARROW.value);
         EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 0u);
-        EXPECT_FALSE(View()->m_bDragging);
+        EXPECT_FALSE(State().Dragging());
         EXPECT_EQ(std::memcmp(net, Patch().m_ctrl, sizeof net), 0);
         EXPECT_EQ(Paints(), paints);
     }
@@ -459,12 +460,12 @@ TEST_F(Mouse, WithoutItsContextTheMouseFindsNothingAndChangesNothing) {
 
     korva.Command(ID_ADD_POINT);
     korva.Move(QPoint(40, 50));
-    const std::string shown = View()->m_strStatus;
+    const std::string shown = State().Status();
     withoutContext([&] {
         korva.Move(QPoint(120, 90));
         korva.Click(QPoint(120, 90));
     });
-    EXPECT_EQ(View()->m_strStatus, shown);
+    EXPECT_EQ(State().Status(), shown);
     EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), 0u);
 
     StartDraggingPoints();
@@ -480,7 +481,7 @@ TEST_F(Mouse, WithoutItsContextTheMouseFindsNothingAndChangesNothing) {
         korva.Release(to);
     });
     EXPECT_EQ(std::memcmp(net, Patch().m_ctrl, sizeof net), 0);
-    EXPECT_EQ(View()->m_strStatus, shown);
+    EXPECT_EQ(State().Status(), shown);
 
     korva.Command(ID_SHOW_CYLINDER);
     korva.Command(ID_ROTATE);

@@ -85,7 +85,7 @@ class RenderPatchState : public ::testing::TestWithParam<RenderCase> {};
 TEST_P(RenderPatchState, LeavesItsStateInTheContext) {
     const RenderCase& c = GetParam();
     KorvaSession korva;
-    CBezierPatch* patch = korva.View()->m_pPatch;
+    CBezierPatch* patch = korva.State().Patch();
     patch->SetColor(kPatchColor[0], kPatchColor[1], kPatchColor[2]);
     korva.WithContext([&] {
         SetStrangerState();
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, RenderPatchState, ::testing::ValuesIn(kRenderCas
 TEST(RenderPatchPrimitives, WireframeIsNineLinesEachWayAcrossTheFlatSquare) {
     KorvaSession korva;
     const auto primitives = RecordFeedback(korva, [&] {
-        korva.WithContext([&] { korva.View()->m_pPatch->RenderPatch(false, false, true, 1); });
+        korva.WithContext([&] { korva.State().Patch()->RenderPatch(false, false, true, 1); });
     });
     const auto strips = LineStrips(primitives);
     ASSERT_EQ(strips.size(), 18u);
@@ -204,7 +204,7 @@ std::pair<int, int> ControlPointAt(const KorvaSession& korva, const CBezierPatch
 
 TEST(RenderPatchPrimitives, ControlNetIsSixteenGreenPointsAndTwentyFourSegmentsOverEveryForm) {
     KorvaSession korva;
-    CBezierPatch* patch = korva.View()->m_pPatch;
+    CBezierPatch* patch = korva.State().Patch();
     const struct {
         const char* form;
         bool shade, texture;
@@ -251,7 +251,7 @@ TEST(RenderPatchPrimitives, ControlNetIsSixteenGreenPointsAndTwentyFourSegmentsO
 TEST(RenderPatchPrimitives, TexturedMeshSpreadsTheImageOnceWithSAlongTheRows) {
     KorvaSession korva;
     const auto primitives = RecordFeedback(
-        korva, [&] { korva.WithContext([&] { korva.View()->m_pPatch->RenderPatch(true, false, true, 1); }); },
+        korva, [&] { korva.WithContext([&] { korva.State().Patch()->RenderPatch(true, false, true, 1); }); },
         GL_3D_COLOR_TEXTURE);
     for (int u = 0; u <= 1; ++u) {
         for (int v = 0; v <= 1; ++v) {
@@ -285,7 +285,7 @@ std::set<std::vector<float>> MeshColors(const KorvaSession& korva, CBezierPatch*
 
 TEST(RenderPatchPrimitives, MeshesGetEvaluatedNormalsOnlyAfterTheFirstTexturedMesh) {
     KorvaSession korva;
-    CBezierPatch* patch = korva.View()->m_pPatch;
+    CBezierPatch* patch = korva.State().Patch();
     patch->m_ctrl[1][1][2] = 0.4;
     patch->m_ctrl[2][2][2] = -0.4;
     const float dim[4] = {0.5f, 0.5f, 0.5f, 1.0f};

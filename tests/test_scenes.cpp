@@ -19,7 +19,7 @@
 namespace {
 
 QImage Show(const KorvaSession& korva, int mode) {
-    korva.View()->m_nMode = mode;
+    korva.State().SetMode(mode);
     return korva.Grab();
 }
 
@@ -109,8 +109,8 @@ TEST(Scenes, AFreshContextsFirstCylinderIsWhiteLitAndDepthTested) {
 
 TEST(Scenes, TheCylinderTakesTheColourOfTheShadedSurfaceBeforeIt) {
     KorvaSession korva;
-    korva.View()->m_pSurface->SetColor(1.0, 0.0, 0.0);
-    korva.View()->m_bShade = true;
+    korva.State().Surface()->SetColor(1.0, 0.0, 0.0);
+    korva.State().SetShade(true);
     Show(korva, ModeSurface);
     EXPECT_TRUE(NearColor(At(Show(korva, ModeCylinder), -0.05, 0.15), 255, 0, 0));
 }
@@ -124,7 +124,7 @@ TEST(Scenes, BicubicWireframeIsEighteenStripsFromItsCornersWithoutDepthTest) {
         glOrtho(-2, 2, -2, 2, -5, 5);
         glMatrixMode(GL_MODELVIEW);
     });
-    korva.View()->m_nMode = ModeSurface;
+    korva.State().SetMode(ModeSurface);
     const auto primitives = RecordFeedback(korva, [&] { korva.View()->OnPaint(false); });
     const auto strips = LineStrips(primitives);
     ASSERT_EQ(primitives.size(), 18u * 30u);
@@ -145,14 +145,14 @@ TEST(Scenes, BicubicWireframeIsEighteenStripsFromItsCornersWithoutDepthTest) {
     }
     EXPECT_FALSE(Enabled(korva, GL_DEPTH_TEST));
 
-    korva.View()->m_bShade = true;
+    korva.State().SetShade(true);
     korva.View()->OnPaint(false);
     EXPECT_TRUE(Enabled(korva, GL_DEPTH_TEST)) << "shading turns it back on";
 }
 
 TEST(Scenes, TheCylinderIsTheTubeOfItsNetAtEveryGridPoint) {
     KorvaSession korva;
-    korva.View()->m_nMode = ModeCylinder;
+    korva.State().SetMode(ModeCylinder);
     std::vector<FeedbackVertex> drawn;
     for (const FeedbackPrimitive& primitive : RecordFeedback(korva, [&] { korva.View()->OnPaint(false); }))
         drawn.insert(drawn.end(), primitive.vertices.begin(), primitive.vertices.end());
@@ -206,7 +206,7 @@ TEST_P(SceneState, IsLeftInTheContext) {
     const SceneStateCase& c = GetParam();
     KorvaSession korva;
     for (const ScenePaint& paint : c.paints) {
-        korva.View()->m_bShade = paint.shade;
+        korva.State().SetShade(paint.shade);
         Show(korva, paint.mode);
     }
     EXPECT_EQ(Enabled(korva, GL_NORMALIZE), c.normalize);
@@ -246,9 +246,9 @@ TEST(Scenes, APendingErrorIsTracedAfterTheLightingSwitch) {
 
 TEST(Scenes, TheTexturedPatchIsAPinkAndWhiteCheckerboardThatOnlyModulateDims) {
     KorvaSession korva;
-    CKorvaView* view = korva.View();
-    view->m_bShade = true;
-    view->m_bTexture = true;
+    const ViewState view = korva.State();
+    view.SetShade(true);
+    view.SetTexture(true);
     const QImage image = Show(korva, ModePatch);
     const auto bright = Sample(image, -0.28, 0.28);
     int pink = 0, white = 0;
@@ -271,9 +271,9 @@ TEST(Scenes, TheTexturedPatchIsAPinkAndWhiteCheckerboardThatOnlyModulateDims) {
     // Under a dim light: 0.2 of the light model's ambient plus 0.3 diffuse lights the white
     // material at half.
     SetLightDiffuse(korva, 0.3f);
-    view->m_nTexMode = 0;
+    view.SetTexMode(0);
     const auto decal = Sample(korva.Grab(), -0.28, 0.28);
-    view->m_nTexMode = 1;
+    view.SetTexMode(1);
     const auto modulate = Sample(korva.Grab(), -0.28, 0.28);
     ASSERT_EQ(decal.size(), bright.size());
     for (std::size_t i = 0; i < bright.size(); ++i) {
@@ -306,18 +306,18 @@ TEST(Scenes, PointsAreLitAfterTheCylinderAndUnlitAfterThePatchWithItsNet) {
     EXPECT_GT(qRed(lit), 20);
     EXPECT_LT(qRed(lit), 200) << "lit by the dim light";
 
-    korva.View()->m_bShowControlPoints = true;
+    korva.State().SetShowControlPoints(true);
     Show(korva, ModePatch);
     EXPECT_TRUE(NearColor(At(Show(korva, ModeAddPoints), 0.5, 0.5), 255, 255, 255)) << "unlit, in white";
 }
 
 TEST(Scenes, AfterATexturedPaintAShadedPaintIsUntextured) {
     KorvaSession korva;
-    CKorvaView* view = korva.View();
-    view->m_bShade = true;
-    view->m_bTexture = true;
+    const ViewState view = korva.State();
+    view.SetShade(true);
+    view.SetTexture(true);
     Show(korva, ModePatch);
-    view->m_bTexture = false;
+    view.SetTexture(false);
     for (QRgb pixel : Sample(korva.Grab(), -0.28, 0.28)) ASSERT_TRUE(NearColor(pixel, 255, 255, 255));
     EXPECT_FALSE(Enabled(korva, GL_TEXTURE_2D));
     EXPECT_TRUE(Enabled(korva, GL_MAP2_TEXTURE_COORD_2)) << "the map stays, without effect";

@@ -77,9 +77,11 @@ struct Observed {
 };
 
 Observed Observe(const KorvaSession& korva) {
-    CKorvaView* view = korva.View();
-    return {view->m_nMode,           view->m_nTool,     view->m_bShade,      view->m_bShowControlPoints,
-            view->m_bTexture,        korva.Doc()->m_shapes.GetCount(), korva.Modelview(), view->m_strStatus};
+    const ViewState view = korva.State();
+    return {view.Mode(),    view.Tool(),
+            view.Shade(),   view.ShowControlPoints(),
+            view.Texture(), korva.Doc()->m_shapes.GetCount(),
+            korva.Modelview(), view.Status()};
 }
 
 // A scene where anything a key did would show: the shaded surface, turned, with a point
@@ -417,7 +419,7 @@ TEST_F(Shell, HelpThatCannotOpenItsPageSaysSoOnceAndTheProgramGoesOn) {
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
     EXPECT_EQ(Observe(korva), before);
     korva.Command(ID_SHOW_CYLINDER);
-    EXPECT_EQ(korva.View()->m_nMode, ModeCylinder) << "commands still work";
+    EXPECT_EQ(korva.State().Mode(), ModeCylinder) << "commands still work";
 }
 
 // A viewer that has run for the launch window has opened the page: how it ends later is the

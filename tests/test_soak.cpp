@@ -122,7 +122,7 @@ private:
 
     // Hovering and dragging need the pointer on a control point, which chance rarely finds.
     std::string MoveOntoControlPoint() {
-        const double* point = m_korva.View()->m_pPatch->m_ctrl[Uniform(0, 3)][Uniform(0, 3)];
+        const double* point = m_korva.State().Patch()->m_ctrl[Uniform(0, 3)][Uniform(0, 3)];
         const QPointF exact = ClientPositionOf(m_korva, point);
         if (!(std::abs(exact.x()) < 1e6 && std::abs(exact.y()) < 1e6)) return Move(RandomPosition());
         const QPoint near = Chance(70) ? QPoint() : QPoint(Uniform(-1, 1), Uniform(-1, 1));
@@ -227,7 +227,7 @@ private:
                 return 0;
             },
             [&](QDialog& dialog) {
-                CWnd* dialogObject = m_korva.View()->m_pConfigDlg;
+                CWnd* dialogObject = m_korva.State().ConfigDialog();
                 for (int nID : kValueBoxes) {
                     auto* box = DialogItem<QLineEdit>(dialogObject, nID);
                     if (!box || !box->isEnabled() || !Chance(60)) continue;

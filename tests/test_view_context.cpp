@@ -22,15 +22,15 @@ LPARAM SizeParam(int cx, int cy) { return static_cast<LPARAM>((cy << 16) | (cx &
 
 TEST(ViewContext, SurfaceStartsRotatedAndScaledPatchAndContextAtIdentity) {
     KorvaSession korva;
-    CKorvaView* view = korva.View();
+    const ViewState view = korva.State();
     const double expected[16] = {0.0391, 0.0879, -0.0271, 0, -0.0271, 0.0391, 0.0879, 0,
                                  0.0879, -0.0271, 0.0391, 0, 0,       0,      0,      1};
     for (int i = 0; i < 16; ++i) {
-        EXPECT_NEAR(view->m_pSurface->m_homeMatrix[i], expected[i], 5e-5) << i;
-        EXPECT_EQ(view->m_pSurface->m_savedMatrix[i], view->m_pSurface->m_homeMatrix[i]) << i;
+        EXPECT_NEAR(view.Surface()->m_homeMatrix[i], expected[i], 5e-5) << i;
+        EXPECT_EQ(view.Surface()->m_savedMatrix[i], view.Surface()->m_homeMatrix[i]) << i;
     }
-    EXPECT_EQ(ToMatrix(view->m_pPatch->m_homeMatrix), kIdentity);
-    EXPECT_EQ(ToMatrix(view->m_pPatch->m_savedMatrix), kIdentity);
+    EXPECT_EQ(ToMatrix(view.Patch()->m_homeMatrix), kIdentity);
+    EXPECT_EQ(ToMatrix(view.Patch()->m_savedMatrix), kIdentity);
     EXPECT_EQ(korva.Modelview(), kIdentity);
 }
 
@@ -44,17 +44,17 @@ TEST(ViewContext, WithoutItsContextAtCreationTheSurfaceStartsUnturned) {
     fw::testing::ClearFaults();
     auto* frame = dynamic_cast<CFrameWnd*>(theApp.m_pMainWnd);
     ASSERT_NE(frame, nullptr);
-    const auto* view = dynamic_cast<CKorvaView*>(frame->GetActiveView());
+    const ViewState view(dynamic_cast<CKorvaView*>(frame->GetActiveView()));
     EXPECT_GE(trace.Count("wglMakeCurrent Failed 5\r\n"), 1);
-    EXPECT_EQ(ToMatrix(view->m_pSurface->m_homeMatrix), kIdentity);
-    EXPECT_EQ(ToMatrix(view->m_pSurface->m_savedMatrix), kIdentity);
+    EXPECT_EQ(ToMatrix(view.Surface()->m_homeMatrix), kIdentity);
+    EXPECT_EQ(ToMatrix(view.Surface()->m_savedMatrix), kIdentity);
     frame->OnClose();
     theApp.ExitInstance();
 }
 
 TEST(ViewContext, HasTheAskedPixelFormat) {
     KorvaSession korva;
-    const fw::ContextInfo info = fw::DescribeContext(korva.View()->m_hGLRC);
+    const fw::ContextInfo info = fw::DescribeContext(korva.State().Context());
     EXPECT_EQ(info.redBits + info.greenBits + info.blueBits, 24);
     EXPECT_GE(info.depthBits, 24);
     EXPECT_TRUE(info.doubleBuffered);

@@ -44,28 +44,6 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
 
-    // The view's record: commands, mouse handlers, the dialog and the scenes all work
-    // on these directly.
-    HGLRC m_hGLRC;
-    std::string m_strStatus;
-    CPoint m_ptDown;
-    CPoint m_ptLast;
-    double m_newPos[3] = {0.0, 0.0, 0.0};
-    float m_fAmbient;
-    float m_fDiffuse;
-    CBezierPatch* m_pPatch;
-    CBezierPatch* m_pSurface;
-    CConfigDlg* m_pConfigDlg;
-    bool m_bDragging;
-    float m_ambientLight[4];
-    float m_diffuseLight[4];
-    int m_nTexMode;
-    int m_nMode;
-    int m_nTool;
-    bool m_bShade;
-    bool m_bShowControlPoints;
-    bool m_bTexture;
-
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -114,6 +92,32 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The view's record: commands, mouse handlers, the dialog and the scenes all work
+    // on these directly. Outside the view, only its own dialog and the harness's door
+    // (through which the tests and the bench read and set it) reach it.
+    friend class CConfigDlg;
+    friend class ViewState;
+
+    HGLRC m_hGLRC;
+    std::string m_strStatus;
+    CPoint m_ptDown;
+    CPoint m_ptLast;
+    double m_newPos[3] = {0.0, 0.0, 0.0};
+    float m_fAmbient;
+    float m_fDiffuse;
+    CBezierPatch* m_pPatch;
+    CBezierPatch* m_pSurface;
+    CConfigDlg* m_pConfigDlg;
+    bool m_bDragging;
+    float m_ambientLight[4];
+    float m_diffuseLight[4];
+    int m_nTexMode;
+    int m_nMode;
+    int m_nTool;
+    bool m_bShade;
+    bool m_bShowControlPoints;
+    bool m_bTexture;
+
     // The scene of m_nMode, with the context current. Each scene sets the state it
     // draws with and leaves it there for the next.
     void DrawScene();

@@ -46,9 +46,9 @@ std::string Invariants::Broken() {
                                        [this](unsigned id) { return m_korva.ToolBarAction(id)->isChecked(); });
     if (m_korva.ToolBar()->isVisible() && pressed != 1) faults << pressed << " display-mode buttons pressed\n";
 
-    const CKorvaView* view = m_korva.View();
-    CheckPatch(faults, "patch", *view->m_pPatch);
-    CheckPatch(faults, "surface", *view->m_pSurface);
+    const ViewState view = m_korva.State();
+    CheckPatch(faults, "patch", *view.Patch());
+    CheckPatch(faults, "surface", *view.Surface());
 
     double modelview[16];
     GLenum error = GL_NO_ERROR;
@@ -59,7 +59,7 @@ std::string Invariants::Broken() {
     if (!AllFinite(modelview, 16)) faults << "the modelview matrix is not finite\n";
     if (error != GL_NO_ERROR) faults << "OpenGL error " << error << " pending\n";
 
-    for (const std::string& text : {view->m_strStatus, m_korva.StatusText()})
+    for (const std::string& text : {view.Status(), m_korva.StatusText()})
         if (ShowsUndefinedNumber(text)) faults << "the status text shows \"" << text << "\"\n";
 
     for (const std::string& line : m_trace.Lines())

@@ -13,7 +13,7 @@
 #include "view/korvaview.h"
 
 QLabel* ShowInStatusPane(const KorvaSession& korva, const std::string& text) {
-    korva.View()->m_strStatus = text;
+    korva.State().SetStatus(text);
     korva.Idle();
     return korva.Window()->statusBar()->findChild<QLabel*>("pane1");
 }
