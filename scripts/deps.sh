@@ -5,14 +5,19 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
           libwayland-dev qt6-wayland weston xdotool libgtest-dev libbenchmark-dev xvfb xauth
           fonts-dejavu-core xdg-utils locales "$@")
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The tests type numbers as desktops with a decimal comma write them.
+for language in de_DE fr_FR; do
+  locale -a | grep -ix "$language.utf8" >/dev/null || $sudo localedef -i "$language" -f UTF-8 "$language.UTF-8"
+done

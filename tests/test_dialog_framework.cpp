@@ -157,6 +157,9 @@ TEST(DataExchange, SavesTheOneNumberScannedOrAsksForANumber) {
         {"0.25", true, 0.25f}, {"  0.75", true, 0.75f}, {"0.5abc", true, 0.5f}, {"+1", true, 1.0f},
         {"1e-1", true, 0.1f},  {"abc", false, 0.0f},    {"", false, 0.0f},      {"   ", false, 0.0f},
         {"-", false, 0.0f},
+        // A decimal comma between digits is the point; any other comma ends the number.
+        {"0,5", true, 0.5f},   {" -0,25", true, -0.25f}, {"1,25e-1", true, 0.125f}, {"1,5,7", true, 1.5f},
+        {"0.5,7", true, 0.5f}, {"1,", true, 1.0f},       {"1,x", true, 1.0f},       {",5", false, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

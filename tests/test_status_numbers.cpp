@@ -1,10 +1,13 @@
-// The status texts under a desktop locale that writes a comma for the decimal point: their
-// numbers still come out the C way, or "(30,000,-40,000)" could be read four ways.
+// Numbers under a desktop locale that writes a comma for the decimal point: the status
+// texts still come out the C way, or "(30,000,-40,000)" could be read four ways, and the
+// dialog reads a half typed as "0,5" as a half.
 #include <gtest/gtest.h>
 
 #include <locale.h>
 
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -14,12 +17,13 @@
 #include <string>
 
 #include "framework/afxtypes.h"
+#include "dialogs/configdlg.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"
+#include "support/dialog_driver.h"
+#include "view/korvaview.h"
 
 namespace {
-
-constexpr char kCommaLocale[] = "de_DE.UTF-8";
 
 // How the C library writes a half in the calling thread's locale.
 std::string Half() {
@@ -28,14 +32,15 @@ std::string Half() {
     return text;
 }
 
-// The process's LC_NUMERIC is German while the object lives. A machine that has only the C
-// locales gets one compiled from the system's locale sources into a folder of our own,
-// which glibc reads through LOCPATH at each setlocale.
+// The process's LC_NUMERIC is the named UTF-8 locale ("de_DE") while the object lives. A
+// machine without it gets one compiled from the system's locale sources into a folder of
+// our own, which glibc reads through LOCPATH at each setlocale.
 class CommaDecimals {
 public:
-    CommaDecimals() : m_previous(setlocale(LC_NUMERIC, nullptr)) {
+    explicit CommaDecimals(const std::string& language = "de_DE")
+        : m_language(language), m_name(language + ".UTF-8"), m_previous(setlocale(LC_NUMERIC, nullptr)) {
         if (const char* path = std::getenv("LOCPATH")) m_oldLocPath = path;
-        m_active = setlocale(LC_NUMERIC, kCommaLocale) || (Compile() && setlocale(LC_NUMERIC, kCommaLocale));
+        m_active = setlocale(LC_NUMERIC, m_name.c_str()) || (Compile() && setlocale(LC_NUMERIC, m_name.c_str()));
     }
     ~CommaDecimals() {
         setlocale(LC_NUMERIC, m_previous.c_str());
@@ -59,8 +64,8 @@ private:
         }
         QProcess localedef;
         localedef.start(QStringLiteral("localedef"),
-                        {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                         m_dir.filePath(QString::fromLatin1(kCommaLocale))});
+                        {QStringLiteral("-i"), QString::fromStdString(m_language), QStringLiteral("-f"),
+                         QStringLiteral("UTF-8"), m_dir.filePath(QString::fromStdString(m_name))});
         if (!localedef.waitForFinished(60000)) {
             m_whyNot = "localedef did not run: " + localedef.errorString().toStdString();
             return false;
@@ -71,6 +76,8 @@ private:
         return true;
     }
 
+    std::string m_language;
+    std::string m_name;
     std::string m_previous;
     std::optional<std::string> m_oldLocPath;
     QTemporaryDir m_dir;
@@ -112,3 +119,35 @@ TEST_F(StatusNumbers, AddPointsTextUsesDecimalPoints) {
     const std::regex coordinates(R"(X -?\d+\.\d{3}  Y -?\d+\.\d{3}  Z-?\d+\.\d{3})");
     EXPECT_TRUE(std::regex_match(korva.StatusText(), coordinates)) << korva.StatusText();
 }
+
+// Typed into the dialog as a user of that locale writes it, a decimal comma is the point;
+// a point still is too.
+class DialogNumbers : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!locale.Active()) GTEST_SKIP() << "no " << GetParam() << " locale: " << locale.WhyNot();
+        ASSERT_EQ(Half(), "0,500") << "the locale must write a comma, or this test shows nothing";
+    }
+
+    CommaDecimals locale{GetParam()};
+    KorvaSession korva;
+};
+
+TEST_P(DialogNumbers, ReadADecimalCommaAsThePoint) {
+    CConfigDlg* dialog = korva.View()->m_pConfigDlg;
+    RunModal(
+        [&] {
+            korva.Command(ID_CONFIGURATION);
+            return 0;
+        },
+        [&](QDialog&) {
+            DialogItem<QLineEdit>(dialog, IDC_AMBIENT)->setText(QStringLiteral("0,5"));
+            DialogItem<QLineEdit>(dialog, IDC_DIFFUSE)->setText(QStringLiteral("0.75"));
+            DialogItem<QPushButton>(dialog, IDOK)->click();
+        });
+    korva.Settle();
+    EXPECT_FLOAT_EQ(korva.View()->m_fAmbient, 0.5f);
+    EXPECT_FLOAT_EQ(korva.View()->m_fDiffuse, 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommaLocales, DialogNumbers, ::testing::Values("de_DE", "fr_FR"));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "framework/text/cnumbers.h"
 
@@ -14,6 +15,22 @@ namespace {
 float NarrowToFloat(double value) {
     if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return value > 0 ? HUGE_VALF : -HUGE_VALF;
     return static_cast<float>(value);
+}
+
+// The text with its first decimal comma, a comma between the digits of the number's whole
+// part and its fraction, made a point: desktops in comma locales type "0,5" for a half,
+// and reading it as 0 would silently change the user's value. Only the number's own comma
+// changes, so "1,5,7" is still 1.5 and "0.5,7" still 0.5.
+std::string WithDecimalPoint(const char* text) {
+    std::string number(text);
+    std::size_t at = number.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string::npos) return number;
+    if (number[at] == '+' || number[at] == '-') ++at;
+    const auto isDigit = [&](std::size_t i) { return i < number.size() && number[i] >= '0' && number[i] <= '9'; };
+    const std::size_t wholeStart = at;
+    while (isDigit(at)) ++at;
+    if (at > wholeStart && at < number.size() && number[at] == ',' && isDigit(at + 1)) number[at] = '.';
+    return number;
 }
 
 }  // namespace
@@ -28,7 +45,7 @@ std::string FormatDialogFloat(float value) {
 bool ScanDialogFloat(const char* text, float& value) {
     const CNumericLocale numbers;
     double scanned = 0.0;
-    if (std::sscanf(text, "%lf", &scanned) != 1) return false;
+    if (std::sscanf(WithDecimalPoint(text).c_str(), "%lf", &scanned) != 1) return false;
     value = NarrowToFloat(scanned);
     return true;
 }

@@ -13,7 +13,8 @@ namespace fw {
 std::string FormatDialogFloat(float value);
 
 // One number scanned with "%lf" the C way: leading blanks are skipped and anything after
-// the number is ignored. False when the text starts with no number. A double beyond
+// the number is ignored. A decimal comma between digits reads as the point, whatever the
+// locale ("0,5" is a half). False when the text starts with no number. A double beyond
 // float's range becomes the infinity of its sign.
 bool ScanDialogFloat(const char* text, float& value);
 
