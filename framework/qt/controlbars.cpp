@@ -9,8 +9,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QBitmap>
-#include <QPixmap>
+#include <QImage>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolTip>
@@ -19,6 +18,7 @@
 
 #include "framework/qt/accessiblebutton.h"
 #include "framework/qt/actioncmdui.h"
+#include "framework/qt/buttoncolors.h"
 #include "framework/qt/dialogunits.h"
 #include "framework/qt/dockingtoolbar.h"
 #include "framework/frame.h"
@@ -190,23 +190,25 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const ToolBarResource* resource = fw::FindToolBar(nIDResource);
     auto* toolbar = dynamic_cast<fw::DockingToolBar*>(Native().AsWidget());
     if (!resource || !toolbar || fw::testing::HasFault(fw::testing::Fault::LoadToolBar)) return FALSE;
-    QPixmap strip(resource->bitmapXpm);
+    QImage strip(resource->bitmapXpm);
     if (strip.isNull()) return FALSE;
-    // Button images are drawn on light grey, which shows as the button face.
-    strip.setMask(strip.createMaskFromColor(QColor(192, 192, 192)));
-    toolbar->setIconSize(QSize(resource->nButtonWidth, resource->nButtonHeight));
+    const QSize buttonSize(resource->nButtonWidth, resource->nButtonHeight);
+    toolbar->setIconSize(buttonSize);
+    auto* colors = new fw::ButtonColors(toolbar, std::move(strip), buttonSize);
     CFrameWnd* frame = m_pDockingFrame;
     const bool tips = (m_dwStyle & CBRS_TOOLTIPS) != 0;
     auto* flyByLeave = (m_dwStyle & CBRS_FLYBY) ? new FlyByFilter(frame, toolbar) : nullptr;
-    if (flyByLeave) {
-        toolbar->installEventFilter(flyByLeave);
-        toolbar->SetButtonSetup([flyByLeave](QWidget* button) { button->installEventFilter(flyByLeave); });
-    }
-    int index = 0;
+    if (flyByLeave) toolbar->installEventFilter(flyByLeave);
+    auto* checkedFrame = new fw::CheckedFrame(toolbar);
+    const auto setUpButton = [flyByLeave, checkedFrame](QWidget* button) {
+        button->installEventFilter(checkedFrame);
+        if (flyByLeave) button->installEventFilter(flyByLeave);
+    };
+    toolbar->SetButtonSetup(setUpButton);
     for (UINT id : resource->buttons) {
-        QPixmap image = strip.copy(index++ * resource->nButtonWidth, 0, resource->nButtonWidth, resource->nButtonHeight);
         // An empty text leaves a button without a string without any tooltip.
-        auto* action = toolbar->addAction(QIcon(image), QString());
+        auto* action = toolbar->addAction(QString());
+        colors->Add(action);
         action->setData(id);
         const ButtonTexts texts = TextsOf(id, *resource);
         if (tips) action->setToolTip(texts.tip);
@@ -215,10 +217,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
         button->setAccessibleName(texts.spokenName);
         button->setAccessibleDescription(texts.prompt);
         QObject::connect(action, &QAction::triggered, toolbar, [frame, id] { frame->OnCommand(id); });
-        if (flyByLeave) {
+        setUpButton(button);
+        if (flyByLeave)
             QObject::connect(action, &QAction::hovered, toolbar, [frame, id] { frame->SetMessageText(id); });
-            button->installEventFilter(flyByLeave);
-        }
         m_buttons.push_back(id);
     }
     return TRUE;
