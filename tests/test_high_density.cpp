@@ -3,6 +3,7 @@
 // under the cursor.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 #include <array>
 
@@ -74,4 +75,16 @@ TEST_F(HighDensity, StatusPaneHoldsTheLongestText) {
     QLabel* pane = ShowInStatusPane(korva, kLongestDragText);
     EXPECT_TRUE(ShowsWhole(*pane)) << pane->width() << " logical pixels";
     EXPECT_EQ(TooltipShownBy(pane), "");
+}
+
+// The design's default frame is 1600 device pixels wide here, more than the screen: it opens
+// shrunk to the screen's work area instead of past its edges.
+TEST_F(HighDensity, TheFirstFrameLiesWithinTheScreen) {
+    const QWidget* frame = korva.Window();
+    const QRect area = frame->screen()->availableGeometry();
+    ASSERT_LT(area.width(), 800) << "the default width must not fit, or this test shows nothing";
+    EXPECT_TRUE(area.contains(frame->frameGeometry())) << "frame at " << frame->frameGeometry().x() << ","
+                                                       << frame->frameGeometry().y() << " size "
+                                                       << frame->frameGeometry().width() << "x"
+                                                       << frame->frameGeometry().height();
 }

@@ -16,6 +16,7 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/qt/native.h"
+#include "framework/qt/workarea.h"
 #include "framework/resources.h"
 #include "framework/text/trace.h"
 #include "framework/view.h"
@@ -247,7 +248,10 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
     if (!m_pActiveView && !m_views.empty()) m_pActiveView = m_views.front();
     for (CView* view : std::vector<CView*>(m_views)) view->OnInitialUpdate();
     OnUpdateFrameTitle();
-    if (bMakeVisible) Native().AsWidget()->show();
+    if (!bMakeVisible) return;
+    QWidget* window = Native().AsWidget();
+    if (!window->isVisible()) fw::FitInWorkArea(window);
+    window->show();
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {
