@@ -21,7 +21,6 @@
 #include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
-#include "view/korvaview.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ protected:
 };
 
 TEST_P(DialogNumbers, ReadADecimalCommaAsThePoint) {
-    CConfigDlg* dialog = korva.View()->m_pConfigDlg;
+    CConfigDlg* dialog = korva.State().ConfigDialog();
     RunModal(
         [&] {
             korva.Command(ID_CONFIGURATION);
@@ -146,8 +145,8 @@ TEST_P(DialogNumbers, ReadADecimalCommaAsThePoint) {
             DialogItem<QPushButton>(dialog, IDOK)->click();
         });
     korva.Settle();
-    EXPECT_FLOAT_EQ(korva.View()->m_fAmbient, 0.5f);
-    EXPECT_FLOAT_EQ(korva.View()->m_fDiffuse, 0.75f);
+    EXPECT_FLOAT_EQ(korva.State().Ambient(), 0.5f);
+    EXPECT_FLOAT_EQ(korva.State().Diffuse(), 0.75f);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommaLocales, DialogNumbers, ::testing::Values("de_DE", "fr_FR"));
