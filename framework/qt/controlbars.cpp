@@ -177,7 +177,6 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
     toolbar->setObjectName(QStringLiteral("toolbar"));
     fw::ReadButtonsAsCommands(toolbar);
     toolbar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
-    toolbar->setFloatable(false);
     toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
     toolbar->setVisible((dwStyle & WS_VISIBLE) != 0);
     window->addToolBar(Qt::TopToolBarArea, toolbar);

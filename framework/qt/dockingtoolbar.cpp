@@ -1,12 +1,17 @@
 #include "framework/qt/dockingtoolbar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <memory>
 
 #include "framework/qt/floatingbar.h"
+#include "framework/qt/native.h"
 
 namespace fw {
 
@@ -25,12 +30,56 @@ void DockingToolBar::Show(bool show) {
 }
 
 // Qt floats a toolbar dragged off the frame as a bare strip; once the drag is over, the strip
-// gives way to the floating window.
+// gives way to the floating window. A double click on the gripper floats the bar, as one on
+// the floating caption docks it.
 bool DockingToolBar::event(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton && OnGripper(click->position().toPoint())) {
+            FloatWhereItWas();
+            return true;
+        }
+    }
+    if (fw::OnlyPressesGrabThePointer() && DragByGripper(event)) return true;
     const bool handled = QToolBar::event(event);
     if (event->type() == QEvent::MouseButtonRelease)
         QMetaObject::invokeMethod(this, [this] { AfterDrag(); }, Qt::QueuedConnection);
     return handled;
+}
+
+// Qt's drag takes the pointer for the strip it floats, and moves that strip itself: a
+// Wayland compositor allows neither. There the drag is the bar's own: let go over a side of
+// the frame it docks there, anywhere else it floats where the compositor puts it.
+bool DockingToolBar::DragByGripper(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton || !OnGripper(mouse->position().toPoint())) return false;
+        m_gripperPressedAt = mouse->globalPosition().toPoint();
+        setCursor(Qt::SizeAllCursor);
+        return true;
+    case QEvent::MouseMove:
+        return m_gripperPressedAt.has_value();
+    case QEvent::MouseButtonRelease: {
+        if (mouse->button() != Qt::LeftButton || !m_gripperPressedAt) return false;
+        const QPoint global = mouse->globalPosition().toPoint();
+        const bool moved = (global - *m_gripperPressedAt).manhattanLength() >= QApplication::startDragDistance();
+        m_gripperPressedAt.reset();
+        unsetCursor();
+        if (!moved) return true;
+        const Qt::ToolBarArea area = DockAreaAt(global);
+        if (area == Qt::NoToolBarArea)
+            Float(global);
+        else if (area != m_frame->toolBarArea(this))
+            Dock(area);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void DockingToolBar::AfterDrag() {
@@ -38,6 +87,19 @@ void DockingToolBar::AfterDrag() {
         Float(geometry().topLeft());
     else if (!m_floating)
         m_lastArea = m_frame->toolBarArea(this);
+}
+
+bool DockingToolBar::OnGripper(QPoint pos) const {
+    if (!isMovable()) return false;
+    QStyleOptionToolBar option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_ToolBarHandle, &option, this).contains(pos);
+}
+
+void DockingToolBar::FloatWhereItWas() {
+    const QWidget* view = m_frame->centralWidget();
+    const QPoint nearTopLeft(16, 16);
+    Float(m_lastFloated.value_or(view ? view->mapToGlobal(nearTopLeft) : m_frame->mapToGlobal(nearTopLeft)));
 }
 
 void DockingToolBar::Float(QPoint topLeft) {
@@ -67,7 +129,10 @@ void DockingToolBar::Float(QPoint topLeft) {
 }
 
 void DockingToolBar::Dock(Qt::ToolBarArea area) {
-    if (m_floater) m_floater->hide();
+    if (m_floater) {
+        if (m_floating) m_lastFloated = m_floater->pos();
+        m_floater->hide();
+    }
     m_floating = false;
     m_lastArea = area;
     m_frame->addToolBar(area, this);

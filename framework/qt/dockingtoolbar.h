@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QToolBar>
 #include <functional>
+#include <optional>
 
 #include "framework/qt/floatingbar.h"
 
@@ -27,6 +28,8 @@ public:
 
     // Into its floating window, whose top left corner goes to the global position.
     void Float(QPoint topLeft);
+    // Where it floated last, or near the frame's top left corner before it ever did.
+    void FloatWhereItWas();
     void Dock(Qt::ToolBarArea area);
     Qt::ToolBarArea LastDockedArea() const { return m_lastArea; }
     // Readies each button of the floating window as the docked ones were.
@@ -37,13 +40,17 @@ protected:
 
 private:
     void AfterDrag();
+    bool DragByGripper(QEvent* event);
     Qt::ToolBarArea DockAreaAt(QPoint global) const;
+    bool OnGripper(QPoint pos) const;
 
     QMainWindow* m_frame;
     std::function<void()> m_close;
     std::function<void(QWidget*)> m_buttonSetup;
     QPointer<FloatingBar> m_floater;
     bool m_floating = false;
+    std::optional<QPoint> m_lastFloated;
+    std::optional<QPoint> m_gripperPressedAt;  // global
     Qt::ToolBarArea m_lastArea = Qt::TopToolBarArea;
 };
 

@@ -4,12 +4,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <QTimer>
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "framework/qt/accessiblebutton.h"
 
@@ -22,10 +31,22 @@ constexpr int kBorder = 4;
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
+// Whether the X server has the left button down; false where there is no X server to ask.
+bool LeftButtonHeldOnX() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return false;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const std::unique_ptr<xcb_query_pointer_reply_t, void (*)(void*)> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr), std::free);
+    return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
+}
+
 }  // namespace
 
 FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_handlers(std::move(handlers)) {
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_handlers(std::move(handlers)) {
     setWindowTitle(toolbar->windowTitle());
     setMouseTracking(true);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -52,7 +73,14 @@ FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
     m_close->setToolTip(tr("Close"));
     m_close->setAccessibleName(tr("Close"));
     QObject::connect(m_close, &QToolButton::clicked, this, [this] { m_handlers.close(); });
+    m_systemMoveWatch = new QTimer(this);
+    m_systemMoveWatch->setInterval(20);
+    QObject::connect(m_systemMoveWatch, &QTimer::timeout, this, [this] { WatchSystemMove(); });
     SetColumns(Count());
+    // From one row to one column: whatever the window system makes of a resize in between
+    // snaps to whole rows.
+    setMinimumSize(SizeFor(1).width(), SizeFor(Count()).height());
+    setMaximumSize(SizeFor(Count()).width(), SizeFor(1).height());
 }
 
 QRect FloatingBar::CaptionRect() const {
@@ -78,7 +106,7 @@ int FloatingBar::ColumnsForHeight(int height) const {
 
 void FloatingBar::SetColumns(int columns) {
     m_columns = std::clamp(columns, 1, std::max(Count(), 1));
-    setFixedSize(SizeFor(m_columns));
+    resize(SizeFor(m_columns));
     Layout();
 }
 
@@ -111,12 +139,12 @@ void FloatingBar::paintEvent(QPaintEvent*) {
     painter.drawText(caption.adjusted(4, 0, -caption.height(), 0), Qt::AlignVCenter | Qt::AlignLeft, windowTitle());
 }
 
-int FloatingBar::EdgesAt(QPoint pos) const {
-    int edges = None;
-    if (pos.x() < kBorder) edges |= Left;
-    if (pos.x() >= width() - kBorder) edges |= Right;
-    if (pos.y() < kBorder) edges |= Top;
-    if (pos.y() >= height() - kBorder) edges |= Bottom;
+Qt::Edges FloatingBar::EdgesAt(QPoint pos) const {
+    Qt::Edges edges;
+    if (pos.x() < kBorder) edges |= Qt::LeftEdge;
+    if (pos.x() >= width() - kBorder) edges |= Qt::RightEdge;
+    if (pos.y() < kBorder) edges |= Qt::TopEdge;
+    if (pos.y() >= height() - kBorder) edges |= Qt::BottomEdge;
     return edges;
 }
 
@@ -125,58 +153,99 @@ void FloatingBar::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     m_pressOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
     m_pressGeometry = geometry();
+    m_moving = false;
     m_resizing = EdgesAt(pos);
-    m_moving = !m_resizing && CaptionRect().contains(pos);
-    m_moved = false;
+    m_captionPressed = !m_resizing && CaptionRect().contains(pos);
+    m_systemResizing = {};
+    if (m_resizing && windowHandle()->startSystemResize(m_resizing)) std::swap(m_resizing, m_systemResizing);
+}
+
+// A move starts once the pointer leaves a click's wobble, so that clicks and double clicks
+// on the caption stay the window's own.
+void FloatingBar::StartMoving(QPoint global) {
+    if ((global - m_pressOffset - m_pressGeometry.topLeft()).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_captionPressed = false;
+    // Under the pointer first, so that the window system's move starts from where it is.
+    move(global - m_pressOffset);
+    if (windowHandle()->startSystemMove())
+        m_systemMoveWatch->start();
+    else
+        m_moving = true;
+}
+
+// The window system ends its move without a word to the window. On X the button let go
+// says it is over, and the pointer says where. A Wayland compositor keeps both to itself:
+// a window it moved docks by a double click, not by a drop.
+void FloatingBar::WatchSystemMove() {
+    if (LeftButtonHeldOnX()) return;
+    m_systemMoveWatch->stop();
+    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) m_handlers.dropped(QCursor::pos());
 }
 
 void FloatingBar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
+    if (m_captionPressed) StartMoving(global);
     if (m_moving) {
-        m_moved = m_moved || (global - m_pressOffset - m_pressGeometry.topLeft()).manhattanLength() >=
-                                 QApplication::startDragDistance();
-        if (m_moved) move(global - m_pressOffset);
+        move(global - m_pressOffset);
         return;
     }
     if (m_resizing) {
         Resize(global);
         return;
     }
-    const int edges = EdgesAt(event->position().toPoint());
-    if ((edges & (Left | Right)) && (edges & (Top | Bottom)))
-        setCursor(((edges & Left) != 0) == ((edges & Top) != 0) ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
-    else if (edges & (Left | Right))
+    const Qt::Edges edges = EdgesAt(event->position().toPoint());
+    const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge), vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
+    if (horizontal && vertical)
+        setCursor(edges.testFlag(Qt::LeftEdge) == edges.testFlag(Qt::TopEdge) ? Qt::SizeFDiagCursor
+                                                                               : Qt::SizeBDiagCursor);
+    else if (horizontal)
         setCursor(Qt::SizeHorCursor);
-    else if (edges & (Top | Bottom))
+    else if (vertical)
         setCursor(Qt::SizeVerCursor);
     else
         unsetCursor();
 }
 
-// The window takes the nearest shape of whole rows; the edges not dragged stay put.
+// The edges not dragged stay put; the shape snaps to whole rows as the window resizes.
 void FloatingBar::Resize(QPoint global) {
     const QRect start = m_pressGeometry;
     int columns = m_columns;
-    if (m_resizing & (Left | Right)) {
-        const int wanted = (m_resizing & Left) ? start.right() - global.x() : global.x() - start.left();
+    if (m_resizing & (Qt::LeftEdge | Qt::RightEdge)) {
+        const int wanted = m_resizing.testFlag(Qt::LeftEdge) ? start.right() - global.x() : global.x() - start.left();
         columns = ColumnsForWidth(wanted);
     } else {
-        const int wanted = (m_resizing & Top) ? start.bottom() - global.y() : global.y() - start.top();
+        const int wanted = m_resizing.testFlag(Qt::TopEdge) ? start.bottom() - global.y() : global.y() - start.top();
         columns = ColumnsForHeight(wanted);
     }
     if (columns == m_columns) return;
     const QSize size = SizeFor(columns);
-    const int x = (m_resizing & Left) ? start.right() + 1 - size.width() : start.left();
-    const int y = (m_resizing & Top) ? start.bottom() + 1 - size.height() : start.top();
-    SetColumns(columns);
-    move(x, y);
+    const int x = m_resizing.testFlag(Qt::LeftEdge) ? start.right() + 1 - size.width() : start.left();
+    const int y = m_resizing.testFlag(Qt::TopEdge) ? start.bottom() + 1 - size.height() : start.top();
+    setGeometry(x, y, size.width(), size.height());
+}
+
+// Whoever resized the window, it takes the whole rows nearest to the new size: as many
+// columns as the new width holds, or, when only the height changed, as its rows need. The
+// edges the window system is not dragging stay put.
+void FloatingBar::resizeEvent(QResizeEvent* event) {
+    const QSize asked = event->size(), shape = SizeFor(m_columns);
+    if (asked != shape) {
+        m_columns = asked.width() != shape.width() ? ColumnsForWidth(asked.width()) : ColumnsForHeight(asked.height());
+        QRect snapped(geometry().topLeft(), SizeFor(m_columns));
+        if (m_systemResizing.testFlag(Qt::LeftEdge)) snapped.moveRight(geometry().right());
+        if (m_systemResizing.testFlag(Qt::TopEdge)) snapped.moveBottom(geometry().bottom());
+        if (snapped != geometry()) setGeometry(snapped);
+    }
+    Layout();
 }
 
 void FloatingBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const bool dropped = m_moving && m_moved;
+    const bool dropped = m_moving;
     m_moving = false;
-    m_resizing = None;
+    m_captionPressed = false;
+    m_resizing = {};
     if (dropped) m_handlers.dropped(event->globalPosition().toPoint());
 }
 

@@ -7,20 +7,24 @@
 #include <functional>
 #include <vector>
 
+class QTimer;
 class QToolBar;
 class QToolButton;
 
 namespace fw {
 
 // A small tool window with a caption and a close box, drawn here so that it looks and acts
-// the same with a window manager and without one. Its buttons stand for the toolbar's
-// actions and rewrap into as many rows as its width allows when it is resized by an edge;
-// it always holds whole rows.
+// the same with a window manager and without one. The window system moves it by the caption
+// and resizes it by the edges where it offers to (a Wayland compositor, an X window manager);
+// elsewhere it moves and resizes itself. Its buttons stand for the toolbar's actions and
+// rewrap into as many rows as its width allows after every resize; it always holds whole
+// rows. Like the desktops' palettes it never takes the keyboard focus or the activation from
+// the frame it serves.
 class FloatingBar : public QWidget {
 public:
     struct Handlers {
         std::function<void()> close;                  // the close box
-        std::function<void(QPoint)> dropped;          // the caption let go at a global position
+        std::function<void(QPoint)> dropped;          // moved by the caption, let go at a global position
         std::function<void()> dockWhereItWas;         // the caption double-clicked
         std::function<void(QPoint)> contextMenu;      // a right click, at a global position
         std::function<void(QWidget*)> buttonMade;     // each button, as it is made
@@ -28,7 +32,6 @@ public:
 
     FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers);
 
-    int Columns() const { return m_columns; }
     // Rewraps the buttons into rows of this many (at least one, at most all of them).
     void SetColumns(int columns);
     // The columns a window this wide holds, or this high when rows are what changes.
@@ -43,12 +46,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    enum Edge { None = 0, Left = 1, Right = 2, Top = 4, Bottom = 8 };
-    int EdgesAt(QPoint pos) const;
+    Qt::Edges EdgesAt(QPoint pos) const;
+    void StartMoving(QPoint global);
+    void WatchSystemMove();
     void Resize(QPoint global);
     void Layout();
     int Count() const { return static_cast<int>(m_buttons.size()); }
@@ -58,10 +63,14 @@ private:
     QToolButton* m_close = nullptr;
     QSize m_buttonSize;
     int m_columns = 1;
-    // What the pointer is doing since the press: moving the window, or resizing it by edges.
+    // What the pointer is doing since the press: about to move the window by the caption,
+    // moving it itself, resizing it itself by edges; or the window system moving it while
+    // the watch runs.
+    bool m_captionPressed = false;
     bool m_moving = false;
-    bool m_moved = false;  // further than a click's wobble
-    int m_resizing = None;
+    Qt::Edges m_resizing;
+    Qt::Edges m_systemResizing;
+    QTimer* m_systemMoveWatch = nullptr;
     QPoint m_pressOffset;
     QRect m_pressGeometry;
 };
