@@ -86,3 +86,4 @@ void MovePointerTo(QPoint screenPixel) {
 
 void PressLeftButton() { Pointer({"mousedown", "1"}); }
 void ReleaseLeftButton() { Pointer({"mouseup", "1"}); }
+void DoubleClickLeftButton() { Pointer({"click", "--repeat", "2", "--delay", "60", "1"}); }

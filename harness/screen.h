@@ -35,3 +35,5 @@ QPoint ScreenCorner();
 void MovePointerTo(QPoint screenPixel);
 void PressLeftButton();
 void ReleaseLeftButton();
+// Two clicks at once, as quick as a user's double click however busy the machine is.
+void DoubleClickLeftButton();

@@ -1,21 +1,31 @@
-// The toolbar floated off the frame: its window, rewrapping rows, closing and docking back.
+// The toolbar floated off the frame: its window, rewrapping rows, closing and docking back,
+// on a bare X screen (the window moves and resizes itself) and under a window manager (which
+// moves and resizes it), driven by the real pointer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 #include <set>
 
 #include "framework/qt/dockingtoolbar.h"
 #include "harness/korva_session.h"
+#include "harness/screen.h"
+#include "support/window_manager.h"
 
 namespace {
 
-class FloatingToolBar : public ::testing::Test {
+class FloatingToolBar : public ::testing::TestWithParam<bool> {
 protected:
+    static std::unique_ptr<WindowManager> ManagerIfAsked() {
+        return GetParam() ? std::make_unique<WindowManager>() : nullptr;
+    }
+
     fw::DockingToolBar* Bar() const { return static_cast<fw::DockingToolBar*>(korva.ToolBar()); }
     fw::FloatingBar* Floater() const { return Bar()->FloatingWindow(); }
     QAction* ViewToolbarItem() const {
@@ -36,16 +46,50 @@ protected:
         korva.Settle();
     }
 
-    // Drags the floating window by its caption to a point given in the frame's coordinates.
-    void DragCaptionTo(QPoint inFrame) const {
-        fw::FloatingBar* floater = Floater();
-        const QPoint grip = floater->CaptionRect().center() - QPoint(floater->CaptionRect().width() / 4, 0);
-        const QPoint target = floater->mapFromGlobal(korva.Window()->mapToGlobal(inFrame));
-        QTest::mousePress(floater, Qt::LeftButton, {}, grip);
-        for (int i = 1; i <= 5; ++i) QTest::mouseMove(floater, grip + (target - grip) * i / 5);
-        QTest::mouseRelease(floater, Qt::LeftButton, {}, floater->mapFromGlobal(korva.Window()->mapToGlobal(inFrame)));
+    // Presses the real left button at one screen position, moves it in steps to another and
+    // lets go there, at a hand's pace: a window manager takes over the pointer a moment
+    // after the program asks it to, and a release before that would leave it waiting.
+    void Drag(QPoint from, QPoint to) const {
+        MovePointerTo(from);
+        PressLeftButton();
+        Await([] { return QGuiApplication::mouseButtons() != Qt::NoButton; }, "the press");
+        for (int i = 1; i <= 5; ++i) {
+            MovePointerTo(from + (to - from) * i / 5);
+            QTest::qWait(100);
+        }
+        ReleaseLeftButton();
+    }
+
+    // Waits for what a drag or click leads to; fails naming it when it does not come.
+    void Await(const std::function<bool()>& done, const char* what) const {
+        if (!QTest::qWaitFor(done, 10000)) ADD_FAILURE() << what << " did not happen within 10 s";
         korva.Settle();
     }
+
+    // Drags the floating window by its caption to a point given in the frame's coordinates,
+    // and waits for it to dock there or to follow the pointer. A window manager takes the move
+    // over from wherever the pointer is when it gets to it, so the window may trail the
+    // pointer by the steps it missed on a busy machine: more than half the way will do.
+    void DragCaptionTo(QPoint inFrame, bool docks) const {
+        fw::FloatingBar* floater = Floater();
+        const QPoint grip = floater->CaptionRect().center() - QPoint(floater->CaptionRect().width() / 4, 0);
+        const QPoint from = floater->mapToGlobal(grip), to = korva.Window()->mapToGlobal(inFrame);
+        const QPoint start = floater->pos(), wanted = start + (to - from);
+        Drag(from, to);
+        if (docks) {
+            Await([this] { return !Bar()->IsFloatingWindow(); }, "docking by the caption's drag");
+            return;
+        }
+        const auto followed = [&] {
+            return (floater->pos() - wanted).manhattanLength() * 2 < (wanted - start).manhattanLength();
+        };
+        Await(followed, "the move by the caption");
+        EXPECT_TRUE(followed()) << "wanted at " << wanted.x() << "," << wanted.y() << ", stands at " << floater->x()
+                                << "," << floater->y();
+    }
+
+    // The docked toolbar's gripper, on the screen.
+    QPoint Gripper() const { return korva.ToolBar()->mapToGlobal(QPoint(4, korva.ToolBar()->height() / 2)); }
 
     // The rows and columns the buttons stand in.
     std::pair<int, int> Grid() const {
@@ -58,12 +102,17 @@ protected:
         return {static_cast<int>(ys.size()), static_cast<int>(xs.size())};
     }
 
+    const std::unique_ptr<WindowManager> manager = ManagerIfAsked();
     KorvaSession korva;
 };
 
 }  // namespace
 
-TEST_F(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBox) {
+INSTANTIATE_TEST_SUITE_P(, FloatingToolBar, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& param) {
+    return param.param ? "UnderAWindowManager" : "OnABareScreen";
+});
+
+TEST_P(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBox) {
     DragOffTheFrame();
     ASSERT_NE(Floater(), nullptr);
     EXPECT_TRUE(Floater()->isVisible());
@@ -95,7 +144,7 @@ TEST_F(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBo
     EXPECT_EQ(korva.MessageText(), "Ready");
 }
 
-TEST_F(FloatingToolBar, ResizedByAnEdgeItRewrapsIntoWholeRows) {
+TEST_P(FloatingToolBar, ResizedByAnEdgeItRewrapsIntoWholeRows) {
     DragOffTheFrame();
     fw::FloatingBar* floater = Floater();
     ASSERT_NE(floater, nullptr);
@@ -121,13 +170,9 @@ TEST_F(FloatingToolBar, ResizedByAnEdgeItRewrapsIntoWholeRows) {
             grip = QPoint(floater->width() / 2, floater->height() - 2);
             to = QPoint(grip.x(), floater->height() * 20);  // as tall as the screen allows
         }
-        // Positions are the screen's: the window moves under the pointer as its left edge does.
-        const QPoint gripOnScreen = floater->mapToGlobal(grip), toOnScreen = floater->mapToGlobal(to);
-        QTest::mousePress(floater, Qt::LeftButton, {}, grip);
-        for (QPoint p : {(gripOnScreen + toOnScreen) / 2, toOnScreen})
-            QTest::mouseMove(floater, floater->mapFromGlobal(p));
-        QTest::mouseRelease(floater, Qt::LeftButton, {}, floater->mapFromGlobal(toOnScreen));
-        korva.Settle(20);
+        Drag(floater->mapToGlobal(grip), floater->mapToGlobal(to));
+        Await([&] { return Grid() == c.grid && floater->size() == floater->SizeFor(c.grid.second); },
+              "the rewrap into the asked rows");
         EXPECT_EQ(Grid(), c.grid);
         EXPECT_EQ(floater->size(), floater->SizeFor(c.grid.second)) << "whole rows, nothing left over";
         if (std::string(c.edge) == "left")
@@ -137,7 +182,7 @@ TEST_F(FloatingToolBar, ResizedByAnEdgeItRewrapsIntoWholeRows) {
     }
 }
 
-TEST_F(FloatingToolBar, TheCloseBoxHidesItAsTheViewMenuDoesAndTheMenuBringsItBackInPlace) {
+TEST_P(FloatingToolBar, TheCloseBoxHidesItAsTheViewMenuDoesAndTheMenuBringsItBackInPlace) {
     DragOffTheFrame();
     fw::FloatingBar* floater = Floater();
     ASSERT_NE(floater, nullptr);
@@ -164,7 +209,7 @@ TEST_F(FloatingToolBar, TheCloseBoxHidesItAsTheViewMenuDoesAndTheMenuBringsItBac
     EXPECT_FALSE(ViewToolbarItem()->isChecked());
 }
 
-TEST_F(FloatingToolBar, DraggedOntoASideItDocksThereAndADoubleClickDocksItWhereItWas) {
+TEST_P(FloatingToolBar, DraggedOntoASideItDocksThereAndADoubleClickDocksItWhereItWas) {
     const QRect frame = korva.Window()->rect();
     const int below = korva.Window()->menuWidget()->geometry().bottom() + 5;
     const int above = korva.Window()->findChild<QStatusBar*>()->geometry().top() - 5;
@@ -179,9 +224,9 @@ TEST_F(FloatingToolBar, DraggedOntoASideItDocksThereAndADoubleClickDocksItWhereI
         SCOPED_TRACE(c.area);
         DragOffTheFrame();
         ASSERT_TRUE(Bar()->IsFloatingWindow());
-        DragCaptionTo(frame.center());
+        DragCaptionTo(frame.center(), false);
         EXPECT_TRUE(Bar()->IsFloatingWindow()) << "the middle of the view is no side";
-        DragCaptionTo(c.at);
+        DragCaptionTo(c.at, true);
         EXPECT_FALSE(Bar()->IsFloatingWindow());
         EXPECT_FALSE(Floater()->isVisible());
         EXPECT_TRUE(korva.ToolBar()->isVisible());
@@ -197,7 +242,7 @@ TEST_F(FloatingToolBar, DraggedOntoASideItDocksThereAndADoubleClickDocksItWhereI
     EXPECT_EQ(korva.Window()->toolBarArea(korva.ToolBar()), Qt::LeftToolBarArea);
 }
 
-TEST_F(FloatingToolBar, TheBarsMenuNamesEveryBar) {
+TEST_P(FloatingToolBar, TheBarsMenuNamesEveryBar) {
     for (bool floating : {false, true}) {
         SCOPED_TRACE(floating ? "floating" : "docked");
         if (floating) DragOffTheFrame();
@@ -218,4 +263,47 @@ TEST_F(FloatingToolBar, TheBarsMenuNamesEveryBar) {
         }
         ViewToolbarItem()->trigger();
     }
+}
+
+// The floating toolbar is the frame's palette: using it leaves the frame the active window
+// and the keyboard focus where it was. A double click on the docked gripper floats the bar
+// where it last floated, near the view's top left corner the first time.
+TEST_P(FloatingToolBar, ADoubleClickOnTheGripperFloatsItAndUsingItLeavesTheFrameActive) {
+    MovePointerTo(korva.Window()->mapToGlobal(korva.Window()->rect().center()));
+    PressLeftButton();
+    ReleaseLeftButton();
+    Await([this] { return korva.Window()->isActiveWindow() || !GetParam(); }, "the frame's activation by a click");
+    QWidget* const focus = QApplication::focusWidget();
+    const bool active = korva.Window()->isActiveWindow();
+
+    MovePointerTo(Gripper());
+    DoubleClickLeftButton();
+    Await([this] { return Bar()->IsFloatingWindow() && Floater()->isVisible(); }, "floating by a double click");
+    const QRect view(korva.Window()->centralWidget()->mapToGlobal(QPoint(0, 0)),
+                     korva.Window()->centralWidget()->size() / 2);
+    EXPECT_TRUE(view.contains(Floater()->geometry().topLeft())) << "near the view's top left corner";
+
+    QToolButton* cylinder = nullptr;
+    for (QToolButton* button : Floater()->findChildren<QToolButton*>())
+        if (button->defaultAction() == korva.ToolBarAction(32785)) cylinder = button;
+    ASSERT_NE(cylinder, nullptr);
+    for (QWidget* target : {static_cast<QWidget*>(cylinder), static_cast<QWidget*>(Floater())}) {
+        MovePointerTo(target == cylinder ? cylinder->mapToGlobal(cylinder->rect().center())
+                                         : Floater()->mapToGlobal(Floater()->CaptionRect().center()));
+        PressLeftButton();
+        ReleaseLeftButton();
+        Await([cylinder] { return cylinder->isChecked(); }, "the cylinder's command");
+        EXPECT_EQ(korva.Window()->isActiveWindow(), active) << "the frame stays the active window";
+        EXPECT_EQ(QApplication::focusWidget(), focus) << "the keyboard focus stays where it was";
+        EXPECT_FALSE(Floater()->isActiveWindow());
+    }
+
+    DragCaptionTo(korva.Window()->rect().center(), false);
+    const QPoint floated = Floater()->pos();
+    QTest::mouseDClick(Floater(), Qt::LeftButton, {}, Floater()->CaptionRect().center());
+    Await([this] { return !Bar()->IsFloatingWindow(); }, "docking by a double click on the caption");
+    MovePointerTo(Gripper());
+    DoubleClickLeftButton();
+    Await([this] { return Bar()->IsFloatingWindow() && Floater()->isVisible(); }, "floating again");
+    EXPECT_EQ(Floater()->pos(), floated) << "where it last floated";
 }

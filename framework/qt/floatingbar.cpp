@@ -73,9 +73,9 @@ FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
     m_close->setToolTip(tr("Close"));
     m_close->setAccessibleName(tr("Close"));
     QObject::connect(m_close, &QToolButton::clicked, this, [this] { m_handlers.close(); });
-    m_systemMoveWatch = new QTimer(this);
-    m_systemMoveWatch->setInterval(20);
-    QObject::connect(m_systemMoveWatch, &QTimer::timeout, this, [this] { WatchSystemMove(); });
+    m_systemGestureWatch = new QTimer(this);
+    m_systemGestureWatch->setInterval(20);
+    QObject::connect(m_systemGestureWatch, &QTimer::timeout, this, [this] { WatchSystemGesture(); });
     SetColumns(Count());
     // From one row to one column: whatever the window system makes of a resize in between
     // snaps to whole rows.
@@ -157,7 +157,10 @@ void FloatingBar::mousePressEvent(QMouseEvent* event) {
     m_resizing = EdgesAt(pos);
     m_captionPressed = !m_resizing && CaptionRect().contains(pos);
     m_systemResizing = {};
-    if (m_resizing && windowHandle()->startSystemResize(m_resizing)) std::swap(m_resizing, m_systemResizing);
+    if (m_resizing && windowHandle()->startSystemResize(m_resizing)) {
+        std::swap(m_resizing, m_systemResizing);
+        m_systemGestureWatch->start();
+    }
 }
 
 // A move starts once the pointer leaves a click's wobble, so that clicks and double clicks
@@ -169,18 +172,24 @@ void FloatingBar::StartMoving(QPoint global) {
     // Under the pointer first, so that the window system's move starts from where it is.
     move(global - m_pressOffset);
     if (windowHandle()->startSystemMove())
-        m_systemMoveWatch->start();
+        m_systemGestureWatch->start();
     else
         m_moving = true;
 }
 
-// The window system ends its move without a word to the window. On X the button let go
-// says it is over, and the pointer says where. A Wayland compositor keeps both to itself:
-// a window it moved docks by a double click, not by a drop.
-void FloatingBar::WatchSystemMove() {
+// The window system ends its move or resize without a word to the window. On X the button
+// let go says it is over, and the pointer says where a move let go. A Wayland compositor
+// keeps both to itself: a window it moved docks by a double click, not by a drop.
+void FloatingBar::WatchSystemGesture() {
     if (LeftButtonHeldOnX()) return;
-    m_systemMoveWatch->stop();
-    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) m_handlers.dropped(QCursor::pos());
+    m_systemGestureWatch->stop();
+    const bool onX = qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr;
+    if (m_systemResizing) {
+        SnapToRows();
+        m_systemResizing = {};
+    } else if (onX) {
+        m_handlers.dropped(QCursor::pos());
+    }
 }
 
 void FloatingBar::mouseMoveEvent(QMouseEvent* event) {
@@ -225,19 +234,24 @@ void FloatingBar::Resize(QPoint global) {
     setGeometry(x, y, size.width(), size.height());
 }
 
-// Whoever resized the window, it takes the whole rows nearest to the new size: as many
-// columns as the new width holds, or, when only the height changed, as its rows need. The
-// edges the window system is not dragging stay put.
+// Whoever resized the window, its buttons rewrap into as many columns as its new width
+// holds, or, when only the height changed, as its rows need. The window then takes the
+// size of those whole rows at once, or, while a window manager still drags an edge, once
+// it lets go: a size of its own in the middle of the manager's drag would fight it.
 void FloatingBar::resizeEvent(QResizeEvent* event) {
     const QSize asked = event->size(), shape = SizeFor(m_columns);
-    if (asked != shape) {
+    if (asked != shape)
         m_columns = asked.width() != shape.width() ? ColumnsForWidth(asked.width()) : ColumnsForHeight(asked.height());
-        QRect snapped(geometry().topLeft(), SizeFor(m_columns));
-        if (m_systemResizing.testFlag(Qt::LeftEdge)) snapped.moveRight(geometry().right());
-        if (m_systemResizing.testFlag(Qt::TopEdge)) snapped.moveBottom(geometry().bottom());
-        if (snapped != geometry()) setGeometry(snapped);
-    }
     Layout();
+    if (!m_systemGestureWatch->isActive()) SnapToRows();
+}
+
+// The edges that the window system dragged are the ones that move.
+void FloatingBar::SnapToRows() {
+    QRect snapped(geometry().topLeft(), SizeFor(m_columns));
+    if (m_systemResizing.testFlag(Qt::LeftEdge)) snapped.moveRight(geometry().right());
+    if (m_systemResizing.testFlag(Qt::TopEdge)) snapped.moveBottom(geometry().bottom());
+    if (snapped != geometry()) setGeometry(snapped);
 }
 
 void FloatingBar::mouseReleaseEvent(QMouseEvent* event) {

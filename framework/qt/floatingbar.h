@@ -53,9 +53,10 @@ protected:
 private:
     Qt::Edges EdgesAt(QPoint pos) const;
     void StartMoving(QPoint global);
-    void WatchSystemMove();
+    void WatchSystemGesture();
     void Resize(QPoint global);
     void Layout();
+    void SnapToRows();
     int Count() const { return static_cast<int>(m_buttons.size()); }
 
     Handlers m_handlers;
@@ -64,13 +65,13 @@ private:
     QSize m_buttonSize;
     int m_columns = 1;
     // What the pointer is doing since the press: about to move the window by the caption,
-    // moving it itself, resizing it itself by edges; or the window system moving it while
-    // the watch runs.
+    // moving it itself, resizing it itself by edges; or the window system moving or resizing
+    // it while the watch runs.
     bool m_captionPressed = false;
     bool m_moving = false;
     Qt::Edges m_resizing;
     Qt::Edges m_systemResizing;
-    QTimer* m_systemMoveWatch = nullptr;
+    QTimer* m_systemGestureWatch = nullptr;
     QPoint m_pressOffset;
     QRect m_pressGeometry;
 };
