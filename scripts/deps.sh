@@ -3,7 +3,7 @@
 # and any others named as arguments.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
-          libwayland-dev qt6-wayland weston xdotool libgtest-dev libbenchmark-dev xvfb xauth
+          libwayland-dev qt6-wayland weston xdotool openbox libgtest-dev libbenchmark-dev xvfb xauth
           fonts-dejavu-core xdg-utils locales "$@")
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
