@@ -171,17 +171,13 @@ void CKorvaView::OnSize(UINT nType, int cx, int cy) {
     CView::OnSize(nType, cx, cy);
     if (cx <= 0 || cy <= 0) return;
 
-    CClientDC dc(this);
-    if (!wglMakeCurrent(dc.m_hDC, m_hGLRC)) {
-        TraceMakeCurrentFailed();
-        return;
-    }
+    CurrentContext context(this);
+    if (!context.IsCurrent()) return;
     glMatrixMode(GL_PROJECTION);
     CheckGLError("MatrixMode");
     glLoadIdentity();
     glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
     glViewport(0, 0, cx, cy);
-    wglMakeCurrent(nullptr, nullptr);
 }
 
 // Every paint clears and redraws the whole client area itself.
