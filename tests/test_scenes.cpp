@@ -49,7 +49,8 @@ std::vector<QRgb> Sample(const QImage& image, double from, double to) {
     return pixels;
 }
 
-// The built-in nets, one v-row after another, each row holding its u points.
+// The built-in nets, one v-row after another, each row holding its u points: written out
+// here again rather than taken from scene/, so that a net changed there shows.
 const float kCylinderNet[5][3][3] = {
     {{-0.2f, 0.3f, 0.0f}, {-0.2f, 0.2f, 0.0f}, {-0.2f, 0.0f, 0.0f}},
     {{0.0f, 0.3f, 0.2f}, {0.0f, 0.2f, 0.2f}, {0.0f, 0.0f, 0.2f}},

@@ -12,6 +12,7 @@
 #include "framework/assertions.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
+#include "scene/builtinnets.h"
 #include "scene/windowtransform.h"
 #include "scene/shape.h"
 #include "scene/wireframe.h"
@@ -257,18 +258,10 @@ void CKorvaView::SetUpLitScene() {
     glPointSize(8.0f);
 }
 
-// A closed tube along y: the first and last rows of the net coincide. It sets no colour,
-// so it shows the colour the last scene left.
+// The cylinder sets no colour, so it shows the colour the last scene left.
 void CKorvaView::DrawCylinder() {
-    const GLfloat net[5][3][3] = {
-        {{-0.2f, 0.3f, 0.0f}, {-0.2f, 0.2f, 0.0f}, {-0.2f, 0.0f, 0.0f}},
-        {{0.0f, 0.3f, 0.2f}, {0.0f, 0.2f, 0.2f}, {0.0f, 0.0f, 0.2f}},
-        {{0.2f, 0.3f, 0.0f}, {0.2f, 0.2f, 0.0f}, {0.2f, 0.0f, 0.0f}},
-        {{0.0f, 0.3f, -0.2f}, {0.0f, 0.2f, -0.2f}, {0.0f, 0.0f, -0.2f}},
-        {{-0.2f, 0.3f, 0.0f}, {-0.2f, 0.2f, 0.0f}, {-0.2f, 0.0f, 0.0f}},
-    };
     SetUpLitScene();
-    glMap2f(GL_MAP2_VERTEX_3, 0.0f, 1.0f, 3, 3, 0.0f, 1.0f, 9, 5, &net[0][0][0]);
+    glMap2f(GL_MAP2_VERTEX_3, 0.0f, 1.0f, 3, 3, 0.0f, 1.0f, 9, 5, &kCylinderNet[0][0][0]);
     glEnable(GL_MAP2_VERTEX_3);
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
@@ -276,14 +269,8 @@ void CKorvaView::DrawCylinder() {
 }
 
 void CKorvaView::DrawSurface() {
-    const GLfloat net[4][4][3] = {
-        {{-1.5f, -1.5f, 4.0f}, {-0.5f, -1.5f, 2.0f}, {0.5f, -1.5f, -1.0f}, {1.5f, -1.5f, 2.0f}},
-        {{-1.5f, -0.5f, 1.0f}, {-0.5f, -0.5f, 3.0f}, {0.5f, -0.5f, 0.0f}, {1.5f, -0.5f, -1.0f}},
-        {{-1.5f, 0.5f, 4.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 3.0f}, {1.5f, 0.5f, 4.0f}},
-        {{-1.5f, 1.5f, -2.0f}, {-0.5f, 1.5f, -2.0f}, {0.5f, 1.5f, 0.0f}, {1.5f, 1.5f, -1.0f}},
-    };
     SetUpLitScene();
-    glMap2f(GL_MAP2_VERTEX_3, 0.0f, 1.0f, 3, 4, 0.0f, 1.0f, 12, 4, &net[0][0][0]);
+    glMap2f(GL_MAP2_VERTEX_3, 0.0f, 1.0f, 3, 4, 0.0f, 1.0f, 12, 4, &kSurfaceNet[0][0][0]);
     glEnable(GL_MAP2_VERTEX_3);
     if (m_bShade) {
         // Normalisation is left to whatever an earlier scene set.
