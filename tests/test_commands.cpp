@@ -56,20 +56,14 @@ struct UpdateCase {
 
 }  // namespace
 
+// Every row of the rules' table is tried without a display; these go through the idle pass
+// to the real buttons, one row for each rule.
 TEST(Commands, ButtonStatesFollowModeToolAndFlags) {
     //                      arrow add cyl surf patch rotate enlarge shrink shade texture net drag restore
     const UpdateCase cases[] = {
-        {"fresh", ModeIdle, ToolNone, false, false, false, "CEEEEdddddddE"},
-        {"arrow after rotate", ModeIdle, ToolRotate, false, false, false, "CEEEExddddddE"},
-        {"points", ModeAddPoints, ToolNone, false, false, false, "ECEEEdddddddE"},
-        {"cylinder", ModeCylinder, ToolNone, false, false, false, "EECEEEEEEdddE"},
-        {"cylinder with drag tool", ModeCylinder, ToolMovePoints, false, false, false, "EECEEEEEEddxE"},
         {"shaded surface rotating", ModeSurface, ToolRotate, true, false, false, "EEECECEECdddE"},
         {"shaded textured patch", ModePatch, ToolNone, true, false, true, "EEEECEEECCEdE"},
         {"patch dragging points", ModePatch, ToolMovePoints, false, true, false, "EEEECEddddCCE"},
-        {"patch dragging hidden points", ModePatch, ToolMovePoints, false, false, false, "EEEECEddddExE"},
-        {"texture on without shading", ModePatch, ToolNone, false, false, true, "EEEECEEEExEdE"},
-        {"mode out of range", 7, ToolNone, false, false, false, "EEEEEdddddddE"},
     };
     KorvaSession korva;
     const ViewState view = korva.State();
@@ -138,10 +132,8 @@ TEST(Commands, StatusPaneShowsTheTextOnlyWhileAGestureCanWriteIt) {
         int mode, tool;
         bool shown;
     };
-    const PaneCase cases[] = {{ModeAddPoints, ToolNone, true},   {ModeIdle, ToolRotate, true},
-                              {ModeCylinder, ToolRotate, true},  {ModePatch, ToolMovePoints, true},
-                              {ModeSurface, ToolMovePoints, false}, {ModeCylinder, ToolNone, false},
-                              {ModeIdle, ToolNone, false}};
+    // The rules' table has every row; here the pane itself shows and hides the text.
+    const PaneCase cases[] = {{ModeCylinder, ToolRotate, true}, {ModeSurface, ToolMovePoints, false}};
     KorvaSession korva;
     korva.State().SetStatus("X 0.100  Y 0.200  Z-1.000");
     for (const PaneCase& c : cases) {

@@ -3,8 +3,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cfloat>
-#include <cmath>
 #include <string>
 
 #include "app/korvadoc.h"
@@ -285,6 +283,10 @@ void CKorvaView::DrawSurface() {
 // ---------------------------------------------------------------------------------------
 // Commands
 
+ViewSettings CKorvaView::Settings() const {
+    return {m_nMode, m_nTool, m_bShade, m_bShowControlPoints, m_bTexture};
+}
+
 void CKorvaView::RequestRepaint() {
     CKorvaDoc* pDoc = GetDocument();
     ASSERT_VALID(pDoc);
@@ -300,12 +302,9 @@ void CKorvaView::SelectModelview() {
     CheckGLError("MatrixMode");
 }
 
-// The context keeps its matrices in single precision. Some 130 enlargements take them
-// past its largest number, and a rotation then turns the infinities into NaN, which no
-// shrink or restore of the scale undoes; some 120 shrinks take them below its smallest
-// normal number, where halving loses digits until the orientation is zero, which no
-// enlargement undoes. A change that keeps refuses for any element is taken back, so the
-// scene keeps its last orientation. With the context current.
+// A change that keeps refuses for any element is taken back, so the scene keeps its last
+// orientation rather than one the context's single precision cannot hold. With the context
+// current.
 void CKorvaView::KeepModelviewIf(const double* pBefore, bool (*keeps)(double before, double after)) {
     double m[16] = {};
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
@@ -314,22 +313,6 @@ void CKorvaView::KeepModelviewIf(const double* pBefore, bool (*keeps)(double bef
             glLoadMatrixd(pBefore);
             return;
         }
-}
-
-namespace {
-
-bool StaysFinite(double, double after) { return std::isfinite(after); }
-
-// A scale keeps every element's digits: none overflows, and none that was not zero falls
-// below the smallest normal number of the context's single precision.
-bool KeepsItsDigits(double before, double after) {
-    return std::isfinite(after) && (before == 0.0 || std::fabs(after) >= FLT_MIN);
-}
-
-}  // namespace
-
-bool CKorvaView::InSurfaceMode() const {
-    return m_nMode == ModeCylinder || m_nMode == ModeSurface || m_nMode == ModePatch;
 }
 
 // Only the two surface modes keep their orientation when the user leaves them. With the
@@ -361,9 +344,10 @@ void CKorvaView::EnterMode(int nMode, const double* pMatrix) {
         if (nMode == ModeAddPoints) glPointSize(1.0f);
     }
 
-    m_nMode = nMode;
-    if (nMode == ModeSurface || nMode == ModePatch) m_bShade = false;
-    m_nTool = ToolNone;
+    const ViewSettings entered = Entered(Settings(), nMode);
+    m_nMode = entered.nMode;
+    m_nTool = entered.nTool;
+    m_bShade = entered.bShade;
     ClearClassCursor();
     RequestRepaint();
 }
@@ -434,7 +418,7 @@ void CKorvaView::OnRestore() {
         GetDocument()->ClearShapes();
         RequestRepaint();
     }
-    if (InSurfaceMode()) {
+    if (InSurfaceMode(m_nMode)) {
         {
             // The saved orientation goes home only with the one in the context.
             CurrentContext context(this);
@@ -452,55 +436,36 @@ void CKorvaView::OnRestore() {
     }
 }
 
-void CKorvaView::OnUpdateArrow(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModeIdle); }
-void CKorvaView::OnUpdateAddPoint(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModeAddPoints); }
-void CKorvaView::OnUpdateShowCylinder(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModeCylinder); }
-void CKorvaView::OnUpdateShowSurface(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModeSurface); }
-void CKorvaView::OnUpdatePlanePatch(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nMode == ModePatch); }
-
-void CKorvaView::OnUpdateRotate(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(InSurfaceMode());
-    pCmdUI->SetCheck(m_nTool == ToolRotate);
+void CKorvaView::ShowRadio(CCmdUI* pCmdUI) const {
+    pCmdUI->SetRadio(CommandStateOf(pCmdUI->m_nID, Settings()).bChecked);
 }
 
-// Scaling and shading apply to the surfaces, but not while a control point may be dragged.
-bool CKorvaView::ScalingApplies() const {
-    return InSurfaceMode() && !(m_nMode == ModePatch && m_nTool == ToolMovePoints);
+void CKorvaView::ShowEnabledAndChecked(CCmdUI* pCmdUI) const {
+    const CommandState state = CommandStateOf(pCmdUI->m_nID, Settings());
+    pCmdUI->Enable(state.bEnabled);
+    pCmdUI->SetCheck(state.bChecked);
 }
 
-void CKorvaView::OnUpdateEnlarge(CCmdUI* pCmdUI) { pCmdUI->Enable(ScalingApplies()); }
-void CKorvaView::OnUpdateShrink(CCmdUI* pCmdUI) { pCmdUI->Enable(ScalingApplies()); }
-
-void CKorvaView::OnUpdateShade(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(ScalingApplies());
-    pCmdUI->SetCheck(m_bShade);
+void CKorvaView::ShowEnabled(CCmdUI* pCmdUI) const {
+    pCmdUI->Enable(CommandStateOf(pCmdUI->m_nID, Settings()).bEnabled);
 }
 
-void CKorvaView::OnUpdateTexture(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_nMode == ModePatch && m_bShade);
-    pCmdUI->SetCheck(m_bTexture);
-}
+void CKorvaView::OnUpdateArrow(CCmdUI* pCmdUI) { ShowRadio(pCmdUI); }
+void CKorvaView::OnUpdateAddPoint(CCmdUI* pCmdUI) { ShowRadio(pCmdUI); }
+void CKorvaView::OnUpdateShowCylinder(CCmdUI* pCmdUI) { ShowRadio(pCmdUI); }
+void CKorvaView::OnUpdateShowSurface(CCmdUI* pCmdUI) { ShowRadio(pCmdUI); }
+void CKorvaView::OnUpdatePlanePatch(CCmdUI* pCmdUI) { ShowRadio(pCmdUI); }
+void CKorvaView::OnUpdateRotate(CCmdUI* pCmdUI) { ShowEnabledAndChecked(pCmdUI); }
+void CKorvaView::OnUpdateEnlarge(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
+void CKorvaView::OnUpdateShrink(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
+void CKorvaView::OnUpdateShade(CCmdUI* pCmdUI) { ShowEnabledAndChecked(pCmdUI); }
+void CKorvaView::OnUpdateTexture(CCmdUI* pCmdUI) { ShowEnabledAndChecked(pCmdUI); }
+void CKorvaView::OnUpdateShowControlPoints(CCmdUI* pCmdUI) { ShowEnabledAndChecked(pCmdUI); }
+void CKorvaView::OnUpdateDragControlPoints(CCmdUI* pCmdUI) { ShowEnabledAndChecked(pCmdUI); }
+void CKorvaView::OnUpdateFileSave(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
+void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
 
-void CKorvaView::OnUpdateShowControlPoints(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_nMode == ModePatch);
-    pCmdUI->SetCheck(m_bShowControlPoints);
-}
-
-void CKorvaView::OnUpdateDragControlPoints(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_nMode == ModePatch && m_bShowControlPoints);
-    pCmdUI->SetCheck(m_nTool == ToolMovePoints);
-}
-
-void CKorvaView::OnUpdateStatusText(CCmdUI* pCmdUI) {
-    if (m_nMode == ModeAddPoints || m_nTool == ToolRotate || (m_nMode == ModePatch && m_nTool == ToolMovePoints))
-        pCmdUI->SetText(m_strStatus.c_str());
-    else
-        pCmdUI->SetText("");
-}
-
-// Nothing is ever written to disk.
-void CKorvaView::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+void CKorvaView::OnUpdateStatusText(CCmdUI* pCmdUI) { pCmdUI->SetText(StatusShows(Settings()) ? m_strStatus.c_str() : ""); }
 
 // ---------------------------------------------------------------------------------------
 // Mouse
@@ -508,11 +473,6 @@ void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 namespace {
 
 constexpr char kRotationFormat[] = "angle %0.3lf vector (%0.3lf,%0.3lf)";
-
-double DragLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
-
-// 12 degrees for every 50 pixels of drag.
-double DragAngle(double length) { return length / 50.0 * 12.0; }
 
 HCURSOR SystemCursor(CursorId id) { return LoadCursor(nullptr, id); }
 
@@ -540,7 +500,7 @@ void CKorvaView::PickAndShowCursor(CPoint point) {
 }
 
 void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
-    if (InSurfaceMode() && m_nTool == ToolRotate) {
+    if (InSurfaceMode(m_nMode) && m_nTool == ToolRotate) {
         // Measured from the last press, with or without a button down.
         SetCursor(SystemCursor(IDC_CROSS));
         if (point != m_ptDown) {
@@ -588,7 +548,7 @@ void CKorvaView::ShowCursorCoordinates(CPoint point) {
 }
 
 void CKorvaView::OnLButtonDown(UINT, CPoint point) {
-    if (InSurfaceMode() && m_nTool == ToolRotate) {
+    if (InSurfaceMode(m_nMode) && m_nTool == ToolRotate) {
         SetCapture();
         m_ptDown = point;
     } else if (m_nMode == ModePatch && m_nTool == ToolMovePoints && m_pPatch->m_bPicked) {
@@ -604,7 +564,7 @@ void CKorvaView::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CKorvaView::OnLButtonUp(UINT, CPoint point) {
-    if (InSurfaceMode()) {
+    if (InSurfaceMode(m_nMode)) {
         ReleaseCapture();
         if (m_nTool == ToolRotate) {
             // A release on the press pixel rotates nothing.

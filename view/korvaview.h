@@ -4,13 +4,11 @@
 #include <string>
 
 #include "framework/afxwin.h"
+#include "view/viewrules.h"
 
 class CKorvaDoc;
 class CBezierPatch;
 class CConfigDlg;
-
-enum ViewMode { ModeIdle = 0, ModeAddPoints = 1, ModeCylinder = 2, ModeSurface = 3, ModePatch = 4 };
-enum MouseTool { ToolNone = 0, ToolRotate = 1, ToolMovePoints = 2 };
 
 class CKorvaView : public CView {
     DECLARE_DYNCREATE(CKorvaView)
@@ -84,6 +82,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
 
     // Steps the command and mouse handlers share.
+    ViewSettings Settings() const;
     void RequestRepaint();
     void ClearClassCursor();
     void SelectModelview();
@@ -125,12 +124,15 @@ private:
     void DrawCylinder();
     void DrawSurface();
 
-    // The cylinder, the surface or the patch: a mode with a surface to turn and scale.
-    bool InSurfaceMode() const;
     void SaveLeavingOrientation();
     void EnterMode(int nMode, const double* pMatrix);
     void ScaleScene(double factor);
-    bool ScalingApplies() const;
+
+    // What the idle update shows for the command of pCmdUI, by the view's rules: the display
+    // modes as a radio group, the tools and toggles checked, the rest enabled or not.
+    void ShowRadio(CCmdUI* pCmdUI) const;
+    void ShowEnabledAndChecked(CCmdUI* pCmdUI) const;
+    void ShowEnabled(CCmdUI* pCmdUI) const;
 
     // Mouse gestures, each with the context made current where it needs it.
     bool UnprojectCursor(const CurrentContext& context, CPoint point, double depth, double* pObject);

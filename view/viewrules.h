@@ -1,0 +1,49 @@
+// The view's rules on their own: what its commands show in each mode, what entering a mode
+// resets, how far a drag turns the scene, and which changes its matrix may keep. Plain
+// values in and out, with neither OpenGL nor a window, so that each can be tried alone.
+#pragma once
+
+#include "framework/afxtypes.h"
+
+enum ViewMode { ModeIdle = 0, ModeAddPoints = 1, ModeCylinder = 2, ModeSurface = 3, ModePatch = 4 };
+enum MouseTool { ToolNone = 0, ToolRotate = 1, ToolMovePoints = 2 };
+
+// The part of the view's record that its rules read.
+struct ViewSettings {
+    int nMode;
+    int nTool;
+    bool bShade;
+    bool bShowControlPoints;
+    bool bTexture;
+};
+
+// What the idle update shows for a command: whether it can be used, and whether its button
+// is down (the check of a tool or a toggle, the radio mark of a display mode). A command the
+// view has no rule for can always be used and is never down.
+struct CommandState {
+    bool bEnabled;
+    bool bChecked;
+};
+CommandState CommandStateOf(UINT nID, const ViewSettings& settings);
+
+// The status pane shows the view's text only while a gesture can write it.
+bool StatusShows(const ViewSettings& settings);
+
+// The cylinder, the surface or the patch: a mode with a surface to turn and scale.
+bool InSurfaceMode(int nMode);
+
+// The settings once nMode is entered through its command.
+ViewSettings Entered(const ViewSettings& settings, int nMode);
+
+// The dialog's colour applies to the two surfaces, its texture mode to the patch alone.
+bool ColourApplies(int nMode);
+bool TexModeApplies(int nMode);
+
+// The length of a drag in pixels, and the degrees it turns the scene.
+double DragLength(double dx, double dy);
+double DragAngle(double length);
+
+// Whether an element of the modelview matrix may go from before to after: a rotation
+// must leave it finite, a scale must also keep its digits.
+bool StaysFinite(double before, double after);
+bool KeepsItsDigits(double before, double after);
