@@ -13,7 +13,6 @@
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/status_pane.h"
-#include "view/korvaview.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "harness/korva_session.h"
 #include "scene/bezierpatch.h"
 #include "support/gl_feedback.h"
-#include "view/korvaview.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QToolTip>
 
 #include "harness/korva_session.h"
-#include "view/korvaview.h"
 
 QLabel* ShowInStatusPane(const KorvaSession& korva, const std::string& text) {
     korva.State().SetStatus(text);
