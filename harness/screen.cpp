@@ -15,9 +15,9 @@
 
 namespace {
 
-// xdotool is the X pointer's hand here: the X server moves it and presses its buttons as a
-// user would, and on Wayland the compositor hears that as its own pointer.
-void Pointer(const QStringList& arguments) {
+// xdotool is the user's hand here: the X server moves the pointer and presses its buttons
+// and the keys as a user would, and on Wayland the compositor hears that as its own input.
+void Hand(const QStringList& arguments) {
     QProcess xdotool;
     xdotool.start("xdotool", arguments);
     if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0)
@@ -81,9 +81,11 @@ QPoint ScreenCorner() {
 }
 
 void MovePointerTo(QPoint screenPixel) {
-    Pointer({"mousemove", QString::number(screenPixel.x()), QString::number(screenPixel.y())});
+    Hand({"mousemove", QString::number(screenPixel.x()), QString::number(screenPixel.y())});
 }
 
-void PressLeftButton() { Pointer({"mousedown", "1"}); }
-void ReleaseLeftButton() { Pointer({"mouseup", "1"}); }
-void DoubleClickLeftButton() { Pointer({"click", "--repeat", "2", "--delay", "60", "1"}); }
+void PressLeftButton() { Hand({"mousedown", "1"}); }
+void ReleaseLeftButton() { Hand({"mouseup", "1"}); }
+void PressKey(const char* name) { Hand({"keydown", name}); }
+void ReleaseKey(const char* name) { Hand({"keyup", name}); }
+void DoubleClickLeftButton() { Hand({"click", "--repeat", "2", "--delay", "60", "1"}); }

@@ -35,5 +35,8 @@ QPoint ScreenCorner();
 void MovePointerTo(QPoint screenPixel);
 void PressLeftButton();
 void ReleaseLeftButton();
+// A key of the keyboard, by its X name ("F6"), pressed or let go.
+void PressKey(const char* name);
+void ReleaseKey(const char* name);
 // Two clicks at once, as quick as a user's double click however busy the machine is.
 void DoubleClickLeftButton();

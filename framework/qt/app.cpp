@@ -27,6 +27,7 @@ public:
         case QEvent::MouseMove:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+        case QEvent::Shortcut:  // an accelerator's key press, which no window hears as a key
         case QEvent::Wheel:
             fw::RequestIdle();
             break;
