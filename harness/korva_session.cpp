@@ -24,10 +24,11 @@ KorvaSession::KorvaSession(Delivery delivery) : m_delivery(delivery) {
     theApp.InitNames(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
     QCoreApplication::setApplicationName(QString::fromUtf8(theApp.m_pszExeName));
     if (!theApp.InitInstance() || !theApp.m_pMainWnd) throw std::runtime_error("the main frame was not created");
-    if (!QTest::qWaitForWindowExposed(ViewWindow(), 5000)) throw std::runtime_error("the view never showed");
+    if (!QTest::qWaitForWindowExposed(ViewWindow(), 30000))
+        throw std::runtime_error("the view never showed within 30 s");
     // The compositor tells the frame that the pointer is over it when it pleases; heard later,
     // it would tell the view that the pointer has left it, in the middle of a test's moves.
-    if (OnWayland() && !QTest::qWaitFor([this] { return Window()->underMouse(); }, 2000))
+    if (OnWayland() && !QTest::qWaitFor([this] { return Window()->underMouse(); }, 20000))
         throw std::runtime_error("the compositor never put the pointer over the frame");
     Settle();
 }

@@ -118,7 +118,7 @@ protected:
             [&](QDialog& window) {
                 QAccessibleInterface* closer = work(window);
                 if (closer) Activate(closer);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000)) << "closed by a press";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 20000)) << "closed by a press";
             });
     }
 

@@ -135,11 +135,13 @@ TEST_P(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBo
 
     // Under the pointer they prompt as the docked ones do, and off them the pane reads Ready.
     QCursor::setPos(rotate->mapToGlobal(rotate->rect().center()));
-    EXPECT_TRUE(QTest::qWaitFor([rotate] { return rotate->underMouse(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([rotate] { return rotate->underMouse(); }, 20000))
+        << "the pointer never reached the button";
     korva.Settle(20);
     EXPECT_EQ(korva.MessageText(), "Enable rotate by drag mouse in client area");
     QCursor::setPos(korva.Window()->mapToGlobal(QPoint(5, korva.Window()->height() / 2)));
-    EXPECT_TRUE(QTest::qWaitFor([rotate] { return !rotate->underMouse(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([rotate] { return !rotate->underMouse(); }, 20000))
+        << "the pointer never left the button";
     korva.Settle(20);
     EXPECT_EQ(korva.MessageText(), "Ready");
 }

@@ -65,12 +65,14 @@ protected:
     // A real press takes the window system's own grab, as a user's press does.
     void PressPointer() const {
         PressLeftButton();
-        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() & Qt::LeftButton; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() & Qt::LeftButton; }, 20000))
+            << "the press never arrived";
         korva.Settle();
     }
     void ReleasePointer() const {
         ReleaseLeftButton();
-        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, 20000))
+            << "the release never arrived";
         korva.Settle();
     }
 

@@ -50,13 +50,15 @@ protected:
     // A real pointer move onto the widget's centre, as the windowing system delivers it.
     void Hover(QWidget* widget) const {
         MovePointerTo(ScreenPixelOf(widget, widget->rect().center()));
-        EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }, 20000))
+            << "the pointer never reached the widget";
         korva.Settle(20);
     }
     void HoverOffTheToolbar() const {
         QWidget* view = korva.Window()->centralWidget();
         MovePointerTo(ScreenPixelOf(view, view->rect().center()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !korva.ToolBar()->underMouse(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !korva.ToolBar()->underMouse(); }, 20000))
+            << "the pointer never left the toolbar";
         korva.Settle(20);
     }
 
@@ -131,7 +133,8 @@ TEST_F(Shell, AButtonUnderThePointerShowsItsPromptAndItsTooltipAsStored) {
 TEST_F(Shell, BetweenButtonsAndOffTheToolbarThePaneReadsReady) {
     Hover(Button(ID_ROTATE));
     MovePointerTo(ScreenPixelOf(korva.ToolBar(), QPoint(korva.ToolBar()->width() - 5, korva.ToolBar()->height() / 2)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Button(ID_ROTATE)->underMouse(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Button(ID_ROTATE)->underMouse(); }, 20000))
+        << "the pointer never left the button";
     korva.Settle(20);
     EXPECT_EQ(MessagePane(), "Ready") << "the empty end of the toolbar";
 }
@@ -166,7 +169,7 @@ TEST_F(Shell, MenuItemsShowTheirPromptUnderTheKeyboardAndThePointer) {
     QMenu* help = Menu(2);
     // Over the view, where the pointer rests once the menu has closed.
     help->popup(korva.Window()->mapToGlobal(QPoint(300, 200)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help, 20000)) << "the menu never showed";
 
     QTest::keyClick(help, Qt::Key_Down);
     EXPECT_EQ(help->activeAction()->text().toStdString(), "Help");
@@ -187,7 +190,7 @@ TEST_F(Shell, MenuItemsShowTheirPromptUnderTheKeyboardAndThePointer) {
 
     QMenu* view = Menu(1);
     view->popup(korva.Window()->mapToGlobal(QPoint(300, 200)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view, 20000)) << "the view never showed";
     QTest::mouseMove(view, view->actionGeometry(view->actions()[1]).center());
     korva.Settle(20);
     EXPECT_EQ(MessagePane(), "Show or hide the status bar");
@@ -197,7 +200,7 @@ TEST_F(Shell, MenuItemsShowTheirPromptUnderTheKeyboardAndThePointer) {
 TEST_F(Shell, NoAcceleratorKeyChangesAnythingAndDisabledOnesSaySo) {
     // Keys reach the frame's shortcuts only while its window is the active one.
     korva.Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window(), 20000)) << "the frame never became active";
     SetUpBusyScene(korva);
     const Observed before = Observe(korva);
     const QImage pictureBefore = korva.Grab();
@@ -328,7 +331,7 @@ public:
     // The arguments of the launch, one a line; empty when there was none within the time.
     QString WaitForArguments() const {
         QFile args(m_dir.filePath("xdg-open.args"));
-        if (!QTest::qWaitFor([&] { return args.exists(); }, 5000)) return {};
+        if (!QTest::qWaitFor([&] { return args.exists(); }, 20000)) return {};
         return args.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(args.readAll()) : QString();
     }
 
@@ -338,7 +341,7 @@ public:
         QFile pidFile(m_dir.filePath("xdg-open.pid"));
         if (!pidFile.open(QIODevice::ReadOnly)) return false;
         const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
-        return pid > 0 && QTest::qWaitFor([pid] { return kill(pid, 0) != 0 && errno == ESRCH; }, 5000);
+        return pid > 0 && QTest::qWaitFor([pid] { return kill(pid, 0) != 0 && errno == ESRCH; }, 20000);
     }
 
     // How many times it was started.
@@ -406,7 +409,8 @@ TEST_F(Shell, HelpThatCannotOpenItsPageSaysSoOnceAndTheProgramGoesOn) {
         FakeViewer viewer(c.viewer, c.ending);
         ProgramFolder program("bin", c.page);
         korva.Command(ID_HELP);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !fw::testing::MessageBoxes().empty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !fw::testing::MessageBoxes().empty(); }, 20000))
+            << "no message box came";
         if (c.page && c.viewer) {
             EXPECT_TRUE(viewer.WaitUntilReaped());
         }

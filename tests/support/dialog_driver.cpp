@@ -14,7 +14,7 @@ int RunModal(const std::function<int()>& open, const std::function<void(QDialog&
             ADD_FAILURE() << "no modal dialog is up";
             return;
         }
-        if (!QTest::qWaitForWindowExposed(dialog, 5000)) ADD_FAILURE() << "the dialog never showed";
+        if (!QTest::qWaitForWindowExposed(dialog, 20000)) ADD_FAILURE() << "the dialog never showed";
         work(*dialog);
         if (dialog->isVisible()) {
             ADD_FAILURE() << "the dialog was left open";

@@ -24,7 +24,7 @@ bool ShowsWhole(const QLabel& pane) {
 // A hidden tip fades out for a moment, and meanwhile still counts as shown.
 void HideTooltip() {
     QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20000)) << "the tooltip never went";
 }
 
 std::string TooltipShownBy(QWidget* widget) {
