@@ -44,6 +44,7 @@ protected:
         bar->show();
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(3, bar->height() / 2));
         korva.Settle();
+        if (Floater()) AwaitShown(Floater());
     }
 
     // Presses the real left button at one screen position, moves it in steps to another and
@@ -72,6 +73,7 @@ protected:
     // pointer by the steps it missed on a busy machine: more than half the way will do.
     void DragCaptionTo(QPoint inFrame, bool docks) const {
         fw::FloatingBar* floater = Floater();
+        AwaitShown(floater);
         const QPoint grip = floater->CaptionRect().center() - QPoint(floater->CaptionRect().width() / 4, 0);
         const QPoint from = floater->mapToGlobal(grip), to = korva.Window()->mapToGlobal(inFrame);
         const QPoint start = floater->pos(), wanted = start + (to - from);
@@ -86,6 +88,12 @@ protected:
         Await(followed, "the move by the caption");
         EXPECT_TRUE(followed()) << "wanted at " << wanted.x() << "," << wanted.y() << ", stands at " << floater->x()
                                 << "," << floater->y();
+    }
+
+    // A window is where the pointer can reach it once the window system shows it.
+    void AwaitShown(QWidget* window) const {
+        Await([window] { return window->windowHandle() && window->windowHandle()->isExposed(); },
+              "the window's showing");
     }
 
     // The docked toolbar's gripper, on the screen.
@@ -281,6 +289,7 @@ TEST_P(FloatingToolBar, ADoubleClickOnTheGripperFloatsItAndUsingItLeavesTheFrame
     MovePointerTo(Gripper());
     DoubleClickLeftButton();
     Await([this] { return Bar()->IsFloatingWindow() && Floater()->isVisible(); }, "floating by a double click");
+    AwaitShown(Floater());
     const QRect view(korva.Window()->centralWidget()->mapToGlobal(QPoint(0, 0)),
                      korva.Window()->centralWidget()->size() / 2);
     EXPECT_TRUE(view.contains(Floater()->geometry().topLeft())) << "near the view's top left corner";
