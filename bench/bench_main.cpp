@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_world.h"
+#include "framework/testing/testing.h"
 #include "figures.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    fw::testing::Reset();
     QApplication application(argc, argv);
     KorvaSession korva(KorvaSession::Delivery::Direct);
     BareGlWindow bare;

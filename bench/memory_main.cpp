@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "baseline/minute_of_use.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"
 
@@ -63,6 +64,7 @@ void OneRound(const KorvaSession& korva, int round) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    fw::testing::Reset();
     QApplication application(argc, argv);
     KorvaSession korva(KorvaSession::Delivery::Direct);
     korva.ResizeView(1024, 768);

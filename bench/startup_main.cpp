@@ -31,4 +31,9 @@ void WatchForFirstFrame() { qApp->installEventFilter(new FirstFrameWatch(qApp));
 
 Q_COREAPP_STARTUP_FUNCTION(WatchForFirstFrame)
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+// The runtime with test hooks, whose paint count tells when the first frame is out; the
+// program runs as its entry point runs it.
+int main(int argc, char** argv) {
+    fw::testing::Reset();
+    return AfxWinMain(argc, argv);
+}

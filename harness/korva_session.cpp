@@ -13,12 +13,10 @@
 #include "app/mainfrm.h"
 #include "framework/qt/idle.h"
 #include "framework/qt/native.h"
-#include "framework/testing/testing.h"
 #include "harness/screen.h"
 #include "view/korvaview.h"
 
 KorvaSession::KorvaSession(Delivery delivery) : m_delivery(delivery) {
-    fw::testing::Reset();
     // A compositor draws its pointer into the output, where the view's pictures are read.
     if (OnWayland()) MovePointerTo(ScreenCorner());
     theApp.InitNames(QCoreApplication::applicationFilePath().toLocal8Bit().constData());

@@ -29,8 +29,10 @@ public:
     // event measures the view's own work.
     enum class Delivery { ThroughWindowSystem, Direct };
 
-    // Starts from a framework without faults or answered message boxes, waits for the
-    // view to show, and settles.
+    // Starts the program in the framework's runtime that fw::testing::Reset() made (each
+    // test program makes one before every test, each benchmark program as it starts, so
+    // that faults and trace sinks set before the session take part in its start-up), waits
+    // for the view to show, and settles.
     explicit KorvaSession(Delivery delivery = Delivery::ThroughWindowSystem);
     ~KorvaSession();
     KorvaSession(const KorvaSession&) = delete;

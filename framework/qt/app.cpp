@@ -13,6 +13,8 @@
 
 namespace {
 
+// Outside the runtime: the application object is the program's static, built before main
+// and so before any runtime, and there is one per process.
 CWinApp* g_app = nullptr;
 
 // Any input may change what the toolbar and status bar should show: it is what asks for

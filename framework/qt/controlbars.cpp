@@ -24,7 +24,7 @@
 #include "framework/frame.h"
 #include "framework/qt/native.h"
 #include "framework/resources.h"
-#include "framework/testing/testing.h"
+#include "framework/testing/hooks.h"
 #include "framework/text/trace.h"
 
 namespace {
@@ -171,7 +171,7 @@ void CControlBar::EnableDocking(DWORD dwDockStyle) {
 
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID) {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
-    if (!frame || fw::testing::HasFault(fw::testing::Fault::CreateToolBar)) return FALSE;
+    if (!frame || fw::testing::Injected(fw::testing::Fault::CreateToolBar)) return FALSE;
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
     auto* toolbar = new fw::DockingToolBar(window, [frame, this] { frame->ShowControlBar(this, FALSE, FALSE); });
     toolbar->setObjectName(QStringLiteral("toolbar"));
@@ -188,7 +188,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const ToolBarResource* resource = fw::FindToolBar(nIDResource);
     auto* toolbar = dynamic_cast<fw::DockingToolBar*>(Native().AsWidget());
-    if (!resource || !toolbar || fw::testing::HasFault(fw::testing::Fault::LoadToolBar)) return FALSE;
+    if (!resource || !toolbar || fw::testing::Injected(fw::testing::Fault::LoadToolBar)) return FALSE;
     QImage strip(resource->bitmapXpm);
     if (strip.isNull()) return FALSE;
     const QSize buttonSize(resource->nButtonWidth, resource->nButtonHeight);
@@ -248,7 +248,7 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
-    if (!frame || fw::testing::HasFault(fw::testing::Fault::CreateStatusBar)) return FALSE;
+    if (!frame || fw::testing::Injected(fw::testing::Fault::CreateStatusBar)) return FALSE;
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
     auto* bar = new PaneBar(window);
     bar->setObjectName(QStringLiteral("statusbar"));

@@ -47,6 +47,7 @@ std::string PluginName(const std::string& entry) {
 
 // libwayland writes its connection errors to stderr itself; while probing, the one line
 // below says it all. At other times its messages go to stderr as they would by default.
+// Outside the runtime: libwayland's log handler is one per process and takes no context.
 bool g_probingWayland = false;
 
 void WaylandLog(const char* format, va_list args) {

@@ -10,7 +10,8 @@
 
 #include "framework/app.h"
 #include "framework/msgbox.h"
-#include "framework/testing/testing.h"
+#include "framework/qt/runtime.h"
+#include "framework/testing/hooks.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ constexpr const char* kFailed = "Failed to launch help.";
 constexpr int kLaunchWindowMs = 5000;
 
 int LaunchWindowMs() {
-    const int shortened = fw::testing::HelpLaunchWindowOverride();
-    return shortened > 0 ? shortened : kLaunchWindowMs;
+    const fw::testing::Hooks* hooks = fw::TestHooks();
+    return hooks && hooks->helpLaunchWindowMs > 0 ? hooks->helpLaunchWindowMs : kLaunchWindowMs;
 }
 
 // The viewer's process. A launch is pending from the start until the viewer has run for the
@@ -38,10 +39,7 @@ public:
     bool waitCursor = false;
 };
 
-QPointer<ViewerProcess>& Pending() {
-    static QPointer<ViewerProcess> viewer;
-    return viewer;
-}
+QPointer<QProcess>& Pending() { return fw::GetRuntime().helpViewer; }
 
 void EndWaitCursor(ViewerProcess* viewer) {
     if (!viewer->waitCursor) return;

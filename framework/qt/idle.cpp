@@ -3,28 +3,27 @@
 #include <QTimer>
 
 #include "framework/app.h"
+#include "framework/qt/runtime.h"
 
 namespace fw {
-namespace {
-bool g_pending = false;
-int g_passes = 0;
-}  // namespace
 
 void RunIdleNow() {
-    g_pending = false;
-    ++g_passes;
+    Runtime& runtime = GetRuntime();
+    runtime.idlePending = false;
+    ++runtime.idlePasses;
     if (CWinApp* app = AfxGetApp()) app->OnIdle(0);
 }
 
 void RequestIdle() {
-    if (g_pending) return;
-    g_pending = true;
+    Runtime& runtime = GetRuntime();
+    if (runtime.idlePending) return;
+    runtime.idlePending = true;
     // A zero timer fires once the events queued now have been handled.
     QTimer::singleShot(0, [] {
-        if (g_pending) RunIdleNow();
+        if (GetRuntime().idlePending) RunIdleNow();
     });
 }
 
-int IdlePassCount() { return g_passes; }
+int IdlePassCount() { return GetRuntime().idlePasses; }
 
 }  // namespace fw

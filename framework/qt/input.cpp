@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "framework/qt/native.h"
+#include "framework/qt/runtime.h"
 
 struct HCURSOR__ {
     int id;
@@ -19,10 +20,6 @@ const HCURSOR__ kArrow{IDC_ARROW.value, Qt::ArrowCursor};
 const HCURSOR__ kCross{IDC_CROSS.value, Qt::CrossCursor};
 const HCURSOR__ kSizeAll{IDC_SIZEALL.value, Qt::SizeAllCursor};
 
-CWnd* g_mouseWindow = nullptr;
-CWnd* g_captureWindow = nullptr;
-HCURSOR g_cursor = &kArrow;
-
 void ShowCursorOn(CWnd* wnd, HCURSOR cursor) {
     if (!wnd || !cursor) return;
     wnd->Native().ShowCursor(QCursor(cursor->shape));
@@ -32,14 +29,15 @@ void ShowCursorOn(CWnd* wnd, HCURSOR cursor) {
 
 namespace fw {
 
-void NoteMouseWindow(CWnd* wnd) { g_mouseWindow = wnd; }
-CWnd* MouseWindow() { return g_mouseWindow; }
-void SetCaptureWindow(CWnd* wnd) { g_captureWindow = wnd; }
+void NoteMouseWindow(CWnd* wnd) { GetRuntime().mouseWindow = wnd; }
+CWnd* MouseWindow() { return GetRuntime().mouseWindow; }
+void SetCaptureWindow(CWnd* wnd) { GetRuntime().captureWindow = wnd; }
 
 void NotePointerLeft(CWnd* wnd) {
-    if (!wnd || wnd == g_captureWindow) return;
-    g_cursor = &kArrow;
-    ShowCursorOn(wnd, g_cursor);
+    Runtime& runtime = GetRuntime();
+    if (!wnd || wnd == runtime.captureWindow) return;
+    runtime.cursor = &kArrow;
+    ShowCursorOn(wnd, runtime.cursor);
 }
 
 // Wayland lets no client take the pointer; instead the surface that a button was pressed
@@ -60,21 +58,23 @@ HCURSOR LoadCursor(void*, CursorId id) {
 }
 
 HCURSOR SetCursor(HCURSOR hCursor) {
-    HCURSOR previous = g_cursor;
-    g_cursor = hCursor;
-    ShowCursorOn(g_captureWindow ? g_captureWindow : g_mouseWindow, hCursor);
+    fw::Runtime& runtime = fw::GetRuntime();
+    HCURSOR previous = runtime.cursor;
+    runtime.cursor = hCursor;
+    ShowCursorOn(runtime.captureWindow ? runtime.captureWindow : runtime.mouseWindow, hCursor);
     return previous;
 }
 
-HCURSOR GetCursor() { return g_cursor; }
+HCURSOR GetCursor() { return fw::GetRuntime().cursor; }
 
 BOOL ReleaseCapture() {
-    if (g_captureWindow && !fw::OnlyPressesGrabThePointer()) g_captureWindow->Native().GrabMouse(false);
-    g_captureWindow = nullptr;
+    fw::Runtime& runtime = fw::GetRuntime();
+    if (runtime.captureWindow && !fw::OnlyPressesGrabThePointer()) runtime.captureWindow->Native().GrabMouse(false);
+    runtime.captureWindow = nullptr;
     return TRUE;
 }
 
-HWND GetCapture() { return g_captureWindow; }
+HWND GetCapture() { return fw::GetRuntime().captureWindow; }
 
 DWORD SetClassLong(HWND hWnd, int nIndex, LONG dwNewLong) {
     if (!hWnd || nIndex != GCL_HCURSOR) return 0;

@@ -6,7 +6,8 @@
 #include "framework/app.h"
 #include "framework/qt/native.h"
 #include "framework/resources.h"
-#include "framework/testing/testing.h"
+#include "framework/qt/runtime.h"
+#include "framework/testing/hooks.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ QMessageBox::Icon IconFor(UINT nType) {
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT) {
     const char* caption = AfxGetAppName();
-    if (fw::testing::MessageBoxAutoAnswer()) {
-        fw::testing::MessageBoxes().push_back({lpszText ? lpszText : "", caption, nType});
+    if (fw::testing::Hooks* hooks = fw::TestHooks(); hooks && hooks->answerMessageBoxes) {
+        hooks->messageBoxes.push_back({lpszText ? lpszText : "", caption, nType});
         return IDOK;
     }
     if (!qApp) return IDOK;

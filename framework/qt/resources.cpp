@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "framework/testing/testing.h"
+#include "framework/qt/runtime.h"
+#include "framework/testing/hooks.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::string_view StringField(std::string_view text, int index) {
 }  // namespace fw
 
 bool AfxLoadString(UINT nID, const char*& text) {
-    if (fw::testing::IsStringHidden(nID)) return false;
+    if (const fw::testing::Hooks* hooks = fw::TestHooks(); hooks && hooks->hiddenStrings.count(nID)) return false;
     const StringResource* found = FindById(AfxGetResourceBundle().strings, nID);
     if (!found) return false;
     text = found->text;

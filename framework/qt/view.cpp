@@ -6,7 +6,8 @@
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/qt/native.h"
-#include "framework/testing/testing.h"
+#include "framework/qt/runtime.h"
+#include "framework/testing/hooks.h"
 #include "framework/qt/viewwindow.h"
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
@@ -80,7 +81,7 @@ void CView::OnUpdateSplitPane(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 void CView::OnSplitPane() {}
 
 void CView::OnPaint(bool bErase) {
-    ++fw::testing::PaintCount();
+    if (auto* hooks = fw::TestHooks()) ++hooks->paints;
     CPaintDC dc(this);
     if (bErase) {
         AFX_MSG erase;

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "framework/qt/native.h"
-#include "framework/testing/testing.h"
+#include "framework/qt/runtime.h"
+#include "framework/testing/hooks.h"
 
 struct HGLRC__ {
     QOpenGLContext context;
@@ -18,13 +19,14 @@ struct HGLRC__ {
 
 namespace {
 
+// Outside the runtime: the last error is per thread by definition, as the platform's is.
 thread_local DWORD g_lastError = 0;
 
 QWindow* WindowOf(HDC hdc) { return hdc && hdc->owner ? hdc->owner->Native().AsWindow() : nullptr; }
 
 bool Failed(fw::testing::Fault fault) {
     DWORD code = 0;
-    if (!fw::testing::HasFault(fault, &code)) return false;
+    if (!fw::testing::Injected(fault, &code)) return false;
     SetLastError(code);
     return true;
 }
@@ -104,7 +106,7 @@ HGLRC wglCreateContext(HDC hdc) {
         SetLastError(ERROR_INVALID_OPERATION);
         return nullptr;
     }
-    ++fw::testing::LiveContextCount();
+    if (auto* hooks = fw::TestHooks()) ++hooks->liveContexts;
     return rc;
 }
 
@@ -133,7 +135,7 @@ BOOL wglDeleteContext(HGLRC hglrc) {
     }
     if (QOpenGLContext::currentContext() == &hglrc->context) hglrc->context.doneCurrent();
     delete hglrc;
-    --fw::testing::LiveContextCount();
+    if (auto* hooks = fw::TestHooks()) --hooks->liveContexts;
     return TRUE;
 }
 

@@ -1,72 +1,45 @@
 #include "framework/testing/testing.h"
 
-#include <map>
-#include <set>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/qt/runtime.h"
 
 namespace fw::testing {
 namespace {
 
-std::map<Fault, DWORD>& Faults() {
-    static std::map<Fault, DWORD> faults;
-    return faults;
-}
-
-std::set<UINT>& HiddenStrings() {
-    static std::set<UINT> hidden;
-    return hidden;
-}
-
-bool& AutoAnswer() {
-    static bool on = false;
-    return on;
+Hooks& Active() {
+    Hooks* hooks = TestHooks();
+    if (!hooks) {
+        std::fputs("korva: a test hook was used outside a test runtime (fw::testing::Reset makes one)\n", stderr);
+        std::abort();
+    }
+    return *hooks;
 }
 
 }  // namespace
 
-void InjectFault(Fault fault, DWORD errorCode) { Faults()[fault] = errorCode; }
-
-bool HasFault(Fault fault, DWORD* errorCode) {
-    auto it = Faults().find(fault);
-    if (it == Faults().end()) return false;
-    if (errorCode) *errorCode = it->second;
-    return true;
+bool Injected(Fault fault, DWORD* errorCode) {
+    const Hooks* hooks = TestHooks();
+    return hooks && hooks->Fails(fault, errorCode);
 }
 
-void ClearFaults() { Faults().clear(); }
+void Reset() { StartRuntime(std::make_unique<Hooks>()); }
 
-void HideString(UINT nID) { HiddenStrings().insert(nID); }
-bool IsStringHidden(UINT nID) { return HiddenStrings().count(nID) != 0; }
-void ClearHiddenStrings() { HiddenStrings().clear(); }
+void InjectFault(Fault fault, DWORD errorCode) { Active().faults[fault] = errorCode; }
+bool HasFault(Fault fault, DWORD* errorCode) { return Active().Fails(fault, errorCode); }
+void ClearFaults() { Active().faults.clear(); }
 
-std::vector<MessageBoxRecord>& MessageBoxes() {
-    static std::vector<MessageBoxRecord> records;
-    return records;
-}
+void HideString(UINT nID) { Active().hiddenStrings.insert(nID); }
+bool IsStringHidden(UINT nID) { return Active().hiddenStrings.count(nID) != 0; }
+void ClearHiddenStrings() { Active().hiddenStrings.clear(); }
 
-void SetMessageBoxAutoAnswer(bool on) { AutoAnswer() = on; }
+std::vector<MessageBoxRecord>& MessageBoxes() { return Active().messageBoxes; }
+void SetMessageBoxAutoAnswer(bool on) { Active().answerMessageBoxes = on; }
+bool MessageBoxAutoAnswer() { return Active().answerMessageBoxes; }
 
-void Reset() {
-    ClearFaults();
-    ClearHiddenStrings();
-    MessageBoxes().clear();
-    SetMessageBoxAutoAnswer(false);
-    HelpLaunchWindowOverride() = 0;
-}
-bool MessageBoxAutoAnswer() { return AutoAnswer(); }
-
-int& LiveContextCount() {
-    static int count = 0;
-    return count;
-}
-
-int& HelpLaunchWindowOverride() {
-    static int milliseconds = 0;
-    return milliseconds;
-}
-
-int& PaintCount() {
-    static int count = 0;
-    return count;
-}
+int& LiveContextCount() { return Active().liveContexts; }
+int& PaintCount() { return Active().paints; }
+int& HelpLaunchWindowOverride() { return Active().helpLaunchWindowMs; }
 
 }  // namespace fw::testing

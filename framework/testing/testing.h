@@ -7,23 +7,14 @@
 #include <vector>
 
 #include "framework/afxtypes.h"
+#include "framework/testing/hooks.h"
 
 namespace fw::testing {
 
-// Back to how the program runs outside tests: no fault, no hidden string, no recorded
-// message box, boxes shown to the user, and help's own launch window. Each test starts
-// from here.
+// Ends the framework's runtime and makes a new one with fresh hooks: no fault, no hidden
+// string, no recorded message box, boxes shown to the user, and help's own launch window.
+// Each test starts from here; the calls below need it.
 void Reset();
-
-enum class Fault {
-    ChoosePixelFormat,
-    SetPixelFormat,
-    CreateContext,
-    MakeCurrent,
-    CreateToolBar,
-    LoadToolBar,
-    CreateStatusBar,
-};
 
 // The fault stays until cleared: every platform call it names fails, reporting errorCode
 // through GetLastError. HasFault tells whether it is injected, and with which code.
@@ -36,12 +27,6 @@ void HideString(UINT nID);
 bool IsStringHidden(UINT nID);
 void ClearHiddenStrings();
 
-struct MessageBoxRecord {
-    std::string text;
-    std::string caption;
-    UINT type;
-};
-
 // While auto-answer is on, every message box is recorded here and answered IDOK without
 // being shown; while it is off, boxes are shown and nothing is kept.
 std::vector<MessageBoxRecord>& MessageBoxes();
@@ -51,7 +36,7 @@ bool MessageBoxAutoAnswer();
 // Rendering contexts created and not yet deleted.
 int& LiveContextCount();
 
-// Paints of any view since start.
+// Paints of any view since the last Reset.
 int& PaintCount();
 
 // How long help watches a started viewer, in milliseconds, for tests that cannot wait the

@@ -1,21 +1,9 @@
-// Trace lines as the debug build writes them, in the 1024-byte buffer; they go to stderr or
-// to a sink a test sets, never to a debugger.
+// Trace lines as the debug build writes them, in the 1024-byte buffer.
 #include "framework/text/trace.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 namespace fw {
-namespace {
-
-TraceSink& Sink() {
-    static TraceSink sink;
-    return sink;
-}
-
-}  // namespace
-
-void SetTraceSink(TraceSink sink) { Sink() = std::move(sink); }
 
 std::string FormatTraceLine(const char* file, int line, const char* format, va_list args) {
     char buffer[kTraceBufferSize];
@@ -28,18 +16,3 @@ std::string FormatTraceLine(const char* file, int line, const char* format, va_l
 }
 
 }  // namespace fw
-
-void AfxTrace(const char* file, int line, const char* format, ...) {
-    auto& sink = fw::Sink();
-#ifdef NDEBUG
-    if (!sink) return;
-#endif
-    va_list args;
-    va_start(args, format);
-    std::string text = fw::FormatTraceLine(file, line, format, args);
-    va_end(args);
-    if (sink)
-        sink(text);
-    else
-        std::fputs(text.c_str(), stderr);
-}

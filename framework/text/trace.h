@@ -15,7 +15,8 @@ namespace fw {
 
 inline constexpr std::size_t kTraceBufferSize = 1024;
 
-// Where formatted trace lines go. Without a sink they go to stderr in debug builds.
+// Where formatted trace lines go. Without a sink they go to stderr in debug builds. The
+// framework keeps the sink and writes the lines; this library only formats them.
 using TraceSink = std::function<void(const std::string& line)>;
 void SetTraceSink(TraceSink sink);
 

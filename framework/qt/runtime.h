@@ -1,0 +1,65 @@
+// Everything the framework keeps from one call to the next lives in one Runtime: made when
+// the program starts (its entry point, or a test session), ended when it ends, and reached
+// through GetRuntime() alone. A new piece of state goes here, so that ending the runtime and
+// making a new one, as every test does, can never miss it.
+#pragma once
+
+#include "framework/qt/private.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <memory>
+
+#include "framework/input.h"
+#include "framework/testing/hooks.h"
+#include "framework/text/trace.h"
+
+class CWnd;
+
+namespace fw {
+
+struct Runtime {
+    Runtime() = default;
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The pointer: the window it is over, the window that captured it, and the cursor shown.
+    CWnd* mouseWindow = nullptr;
+    CWnd* captureWindow = nullptr;
+    HCURSOR cursor = LoadCursor(nullptr, IDC_ARROW);
+
+    // The idle pass: whether one is asked for, and how many have run.
+    bool idlePending = false;
+    int idlePasses = 0;
+
+    // The help viewer started and not yet known to have opened the page or failed.
+    QPointer<QProcess> helpViewer;
+
+    // Where trace lines go instead of stderr.
+    TraceSink traceSink;
+
+    // The tests' hooks (faults, answered message boxes, counters); null outside tests, and
+    // the only way shipped code reaches them.
+    std::unique_ptr<testing::Hooks> testing;
+};
+
+// The running program's runtime; there is exactly one between start and end.
+Runtime& GetRuntime();
+
+// The tests' hooks, or null outside tests.
+inline testing::Hooks* TestHooks() { return GetRuntime().testing.get(); }
+
+// Ends the runtime there is, if any, and makes a new one with the given test hooks.
+void StartRuntime(std::unique_ptr<testing::Hooks> hooks = nullptr);
+void EndRuntime();
+
+// The entry point's runtime, for the life of the program.
+class RuntimeScope {
+public:
+    RuntimeScope() { StartRuntime(); }
+    ~RuntimeScope() { EndRuntime(); }
+    RuntimeScope(const RuntimeScope&) = delete;
+    RuntimeScope& operator=(const RuntimeScope&) = delete;
+};
+
+}  // namespace fw
