@@ -1,15 +1,22 @@
 // The real program started as a user starts it, in a process of its own.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -21,16 +28,23 @@ QString DeadDisplay() {
             return QString(":%1").arg(number);
 }
 
-// What a compositor that has gone leaves behind: its socket, with nobody listening.
-void LeaveDeadSocket(const QString& path) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
+// A Unix socket at path, bound and not yet listening; -1 when that failed.
+int BoundSocket(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = path.toLocal8Bit();
-    ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+    if (fd < 0 || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return -1;
     std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    close(fd);
+    return -1;
+}
+
+// What a compositor that has gone leaves behind: its socket, with nobody listening.
+void LeaveDeadSocket(const QString& path) {
+    const int fd = BoundSocket(path);
+    ASSERT_GE(fd, 0);
     close(fd);
 }
 
@@ -149,6 +163,39 @@ Answer AskWithoutADisplay(const QStringList& arguments, const QString& outputFil
     return {korva.exitCode(), korva.readAllStandardOutput().toStdString(), korva.readAllStandardError().toStdString()};
 }
 
+// A display server that takes every connection and never answers: the kernel accepts on a
+// listening socket for whoever listens, here nobody.
+class SilentServer {
+public:
+    explicit SilentServer(QString path) : m_path(std::move(path)), m_fd(BoundSocket(m_path)) {
+        EXPECT_EQ(m_fd >= 0 ? listen(m_fd, 16) : -1, 0) << m_path.toStdString();
+    }
+    ~SilentServer() {
+        if (m_fd >= 0) close(m_fd);
+        unlink(m_path.toLocal8Bit().constData());
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+private:
+    QString m_path;
+    int m_fd;
+};
+
+QString XSocket(const QString& display) { return "/tmp/.X11-unix/X" + display.mid(1); }
+
+// Whether the process shows a window on the X display within the time.
+bool ShowsWindow(qint64 pid, const QString& display) {
+    return QTest::qWaitFor([&] {
+        QProcess search;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display);
+        search.setProcessEnvironment(environment);
+        search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
+        return search.waitForFinished(5000) && search.exitCode() == 0 && !search.readAllStandardOutput().isEmpty();
+    }, 20000);
+}
+
 }  // namespace
 
 TEST(Entry, VersionAndHelpAnswerWithoutADisplay) {
@@ -187,4 +234,178 @@ TEST(Entry, AnAnswerThatCannotBeWrittenFails) {
         EXPECT_EQ(answer.exitCode, 1);
         EXPECT_NE(answer.err.find("cannot write the answer: No space left on device"), std::string::npos) << answer.err;
     }
+}
+
+// A silent server is one that does not answer, like a dead one, only later: the program
+// names it and goes on to the next platform, or ends. All at once, to wait the time once.
+TEST(Entry, ADisplayThatAcceptsAndNeverAnswersIsGivenUpOnAfterFiveSeconds) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString session = runtime.path() + "/wayland-0";
+    SilentServer silentCompositor(session);
+    const QString silent = DeadDisplay();
+    SilentServer silentX(XSocket(silent));
+    const QString silentSession = "Wayland display " + session + " (the compositor accepted but did not answer in 5 s)";
+    const QString silentXServer = "X display " + silent + " (the X server accepted but did not answer in 5 s)";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> environment;
+        QString tried;  // empty: the program starts on the next platform
+    };
+    const Case cases[] = {
+        {"a silent compositor, no X", {{"WAYLAND_DISPLAY", "wayland-0"}}, silentSession + ", then X (DISPLAY is not set)"},
+        {"a silent X server", {{"DISPLAY", silent}}, silentXServer},
+        {"both silent, in the user's order", {{"QT_QPA_PLATFORM", "xcb;wayland"}, {"DISPLAY", silent}},
+         silentXServer + ", then " + silentSession},
+        {"a silent compositor, then the live X server", {{"WAYLAND_DISPLAY", "wayland-0"},
+         {"DISPLAY", qEnvironmentVariable("DISPLAY")}}, {}},
+    };
+    std::vector<std::unique_ptr<QProcess>> runs;
+    QElapsedTimer clock;
+    clock.start();
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = WithoutScreens();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        for (const auto& [name, value] : c.environment) environment.insert(name, value);
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->setProcessEnvironment(environment);
+        runs.back()->start(KORVA_PROGRAM, {});
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QProcess& korva = *runs[i];
+        if (cases[i].tried.isEmpty()) {
+            EXPECT_TRUE(ShowsWindow(korva.processId(), qEnvironmentVariable("DISPLAY"))) << korva.readAllStandardError().toStdString();
+            korva.terminate();
+            korva.waitForFinished(10000);
+            EXPECT_EQ(korva.readAllStandardError().indexOf("no display"), -1);
+            continue;
+        }
+        ASSERT_TRUE(korva.waitForFinished(30000)) << "never gave up";
+        EXPECT_GE(clock.elapsed(), 5000) << "the whole time limit";
+        EXPECT_EQ(korva.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(korva.exitCode(), 1);
+        EXPECT_EQ(korva.readAllStandardError().toStdString(),
+                  (QString(KORVA_PROGRAM ": no display to show the window on; tried ") + cases[i].tried + "\n").toStdString());
+    }
+}
+
+namespace {
+
+// A real display server of the test's own, stopped as soon as it listens: it takes
+// connections and answers them when it goes on.
+class StoppedServer {
+public:
+    StoppedServer(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                  const QString& socket) {
+        m_server.setProcessEnvironment(environment);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(program, arguments);
+        m_listening = QTest::qWaitFor([&] { return QFile::exists(socket) || m_server.state() == QProcess::NotRunning; },
+                                      20000) && m_server.state() == QProcess::Running;
+        if (m_listening) kill(pid_t(m_server.processId()), SIGSTOP);
+    }
+    ~StoppedServer() {
+        if (m_server.state() == QProcess::NotRunning) return;
+        kill(pid_t(m_server.processId()), SIGCONT);
+        m_server.terminate();
+        if (!m_server.waitForFinished(10000)) m_server.kill();
+        m_server.waitForFinished(10000);
+    }
+    StoppedServer(const StoppedServer&) = delete;
+    StoppedServer& operator=(const StoppedServer&) = delete;
+
+    bool Listening() const { return m_listening; }
+    void GoOn() { kill(pid_t(m_server.processId()), SIGCONT); }
+
+private:
+    QProcess m_server;
+    bool m_listening = false;
+};
+
+}  // namespace
+
+// A loaded server that answers within the limit is a server: the window comes.
+TEST(Entry, ADisplayThatAnswersLateButWithinTheLimitShowsTheWindow) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString x = DeadDisplay();
+    StoppedServer xServer("Xvfb", {x, "-nolisten", "tcp", "-screen", "0", "640x480x24"}, WithoutScreens(), XSocket(x));
+    QProcessEnvironment nested = WithoutScreens();
+    nested.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+    nested.insert("XDG_RUNTIME_DIR", runtime.path());
+    StoppedServer compositor("weston", {"--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so",
+                             "--socket=late", "--width=640", "--height=480", "--idle-time=0"},
+                             nested, runtime.path() + "/late");
+    ASSERT_TRUE(xServer.Listening());
+    ASSERT_TRUE(compositor.Listening());
+
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> environment;
+    };
+    const Case cases[] = {
+        {"X", {{"DISPLAY", x}}},
+        {"Wayland", {{"XDG_RUNTIME_DIR", runtime.path()}, {"WAYLAND_DISPLAY", "late"}}},
+    };
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = WithoutScreens();
+        for (const auto& [name, value] : c.environment) environment.insert(name, value);
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->setProcessEnvironment(environment);
+        runs.back()->start(KORVA_PROGRAM, {});
+    }
+    QTest::qWait(2500);
+    xServer.GoOn();
+    compositor.GoOn();
+    EXPECT_TRUE(ShowsWindow(runs[0]->processId(), x));
+    QTest::qWait(3000);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(runs[i]->state(), QProcess::Running) << runs[i]->readAllStandardError().toStdString();
+        runs[i]->terminate();
+        runs[i]->waitForFinished(10000);
+        EXPECT_EQ(runs[i]->readAllStandardError().indexOf("no display"), -1);
+    }
+}
+
+// A launcher that closed the pipe it gave for the program's errors: every write to stderr
+// fails, and the program, started with the default for that (an end), shows its window all
+// the same. Qt's debug messages make sure that it writes.
+TEST(Entry, AClosedStandardErrorLosesTheTextNotTheProgram) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ends[1], STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.*=true");
+    std::vector<QByteArray> variables;
+    for (const QString& variable : environment.toStringList()) variables.push_back(variable.toLocal8Bit());
+    std::vector<char*> envp;
+    for (QByteArray& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char program[] = KORVA_PROGRAM;
+    char* argv[] = {program, nullptr};
+    pid_t korva = 0;
+    ASSERT_EQ(posix_spawn(&korva, program, &files, &attributes, argv, envp.data()), 0);
+    close(ends[1]);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+
+    EXPECT_TRUE(ShowsWindow(korva, qEnvironmentVariable("DISPLAY")));
+    int status = 0;
+    EXPECT_EQ(waitpid(korva, &status, WNOHANG), 0) << "ended with signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    kill(korva, SIGTERM);
+    waitpid(korva, &status, 0);
 }

@@ -3,7 +3,9 @@
 // cannot be read. Whatever happens, no value turns undefined and the program goes on.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,6 +13,7 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/invariants.h"
+#include "support/trace_capture.h"
 #include "view/korvaview.h"
 
 namespace {
@@ -244,7 +248,7 @@ void PrintTo(const Profile& profile, std::ostream* out) { *out << profile.name; 
 
 // Whatever lies at the profile's place goes (a link itself, not what it names), so that
 // each case starts from its own profile and leaves none to the tests after it.
-class UnreadableProfile : public ::testing::TestWithParam<Profile> {
+class ProfilePlace : public ::testing::Test {
 protected:
     void SetUp() override {
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -262,6 +266,14 @@ protected:
     QString path;
 };
 
+class UnreadableProfile : public ProfilePlace, public ::testing::WithParamInterface<Profile> {};
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 }  // namespace
 
 TEST_P(UnreadableProfile, TheProgramStartsAllTheSame) {
@@ -276,3 +288,34 @@ TEST_P(UnreadableProfile, TheProgramStartsAllTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(Extremes, UnreadableProfile, ::testing::ValuesIn(kProfiles),
                          [](const auto& instance) { return std::string(instance.param.name); });
+
+// A profile this program could never have written is not read, however large (here 1 GB,
+// sparse), and stays as it was.
+TEST_F(ProfilePlace, LargerThanAnyTheProgramWritesIsNeitherReadNorTouched) {
+    constexpr qint64 size = qint64(1) << 30;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Recent File List]\nFile1=/tmp/a.txt\n");
+        ASSERT_TRUE(file.resize(size));
+    }
+    const QDateTime written = QFileInfo(path).lastModified();
+    KorvaSession korva;
+    EXPECT_TRUE(theApp.GetRecentFileList().empty());
+
+    TraceCapture trace;
+    const long peakBefore = PeakMemoryKiB();
+    QElapsedTimer clock;
+    clock.start();
+    theApp.LoadStdProfileSettings(4);
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_LT(PeakMemoryKiB() - peakBefore, 64 * 1024);
+    EXPECT_TRUE(theApp.GetRecentFileList().empty());
+    ASSERT_EQ(trace.Lines().size(), 1u);
+    EXPECT_EQ(TraceMessage(trace.Lines()[0]), "Warning: profile " + path.toStdString() +
+                                                  " is 1073741824 bytes, more than any this program writes; not read.\n");
+    korva.Command(ID_SHOW_SURFACE);
+    EXPECT_EQ(korva.State().Mode(), ModeSurface);
+    EXPECT_EQ(QFileInfo(path).size(), size);
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+}

@@ -344,6 +344,12 @@ public:
         return pid > 0 && QTest::qWaitFor([pid] { return kill(pid, 0) != 0 && errno == ESRCH; }, 20000);
     }
 
+    // What the viewer's ending wrote to xdg-open.<name> beside it.
+    QByteArray Written(const QString& name) const {
+        QFile file(m_dir.filePath("xdg-open." + name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // How many times it was started.
     int Launches() const {
         QFile launches(m_dir.filePath("xdg-open.launches"));
@@ -424,6 +430,21 @@ TEST_F(Shell, HelpThatCannotOpenItsPageSaysSoOnceAndTheProgramGoesOn) {
     EXPECT_EQ(Observe(korva), before);
     korva.Command(ID_SHOW_CYLINDER);
     EXPECT_EQ(korva.State().Mode(), ModeCylinder) << "commands still work";
+}
+
+// The program ignores a closed pipe's signal for itself; the viewer is a program of its own
+// and gets the default back.
+TEST_F(Shell, HelpsViewerStartsWithTheDefaultForAClosedPipe) {
+    fw::testing::SetMessageBoxAutoAnswer(true);
+    const auto programs = std::signal(SIGPIPE, SIG_IGN);
+    FakeViewer viewer(true, "grep '^SigIgn:' /proc/$$/status > \"$0.ignored\"");
+    ProgramFolder program("bin", true);
+    korva.Command(ID_HELP);
+    EXPECT_TRUE(viewer.WaitUntilReaped());
+    std::signal(SIGPIPE, programs);
+    const QByteArray ignored = viewer.Written("ignored").mid(7).trimmed();
+    ASSERT_FALSE(ignored.isEmpty());
+    EXPECT_EQ(ignored.toULongLong(nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << ignored.toStdString();
 }
 
 // A viewer that has run for the launch window has opened the page: how it ends later is the

@@ -1,10 +1,18 @@
 #include "framework/qt/displayprobe.h"
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +20,24 @@
 #include <vector>
 
 namespace {
+
+// How long a display server that took the connection has to answer its first request. A
+// live one answers in milliseconds, a loaded one in well under a second.
+constexpr int kAnswerSeconds = 5;
+const std::string kSilent = " accepted but did not answer in " + std::to_string(kAnswerSeconds) + " s)";
+
+enum class Answer { Given, Refused, None };
+
+// Waits for fd to become readable until the deadline; false when it passed first.
+bool ReadableBefore(int fd, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd wait{fd, POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
 
 const char* Env(const char* name) {
     const char* value = std::getenv(name);
@@ -67,8 +93,39 @@ std::string WaylandSocketPath(std::string* why) {
     return std::string(runtimeDir) + "/" + name;
 }
 
-// Connecting is all it takes to know that a compositor listens; no round trip, which a
-// stuck compositor would never answer. The connection goes at once: Qt makes its own.
+void Answered(void* answered, wl_callback*, uint32_t) { *static_cast<bool*>(answered) = true; }
+
+// One round trip, as Qt's first one, but given up on at the time limit.
+Answer RoundTrip(wl_display* display) {
+    bool answered = false;
+    static const wl_callback_listener listener = {Answered};
+    wl_callback* sync = wl_display_sync(display);
+    wl_callback_add_listener(sync, &listener, &answered);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
+    Answer answer = Answer::Given;
+    while (!answered) {
+        if (wl_display_prepare_read(display) != 0) {
+            if (wl_display_dispatch_pending(display) < 0) answer = Answer::Refused;
+            if (answer != Answer::Given) break;
+            continue;
+        }
+        wl_display_flush(display);
+        if (!ReadableBefore(wl_display_get_fd(display), deadline)) {
+            wl_display_cancel_read(display);
+            answer = Answer::None;
+            break;
+        }
+        if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) {
+            answer = Answer::Refused;
+            break;
+        }
+    }
+    wl_callback_destroy(sync);
+    return answer;
+}
+
+// A compositor answers when it completes a round trip in time. The connection goes at once:
+// Qt makes its own.
 bool AnswersWayland(std::string* why) {
     // An inherited socket is taken by whoever connects first, and that must be Qt.
     if (Env("WAYLAND_SOCKET")) return true;
@@ -77,14 +134,59 @@ bool AnswersWayland(std::string* why) {
     wl_log_set_handler_client(WaylandLog);
     g_probingWayland = true;
     wl_display* display = wl_display_connect(nullptr);
+    const Answer answer = display ? RoundTrip(display) : Answer::Refused;
+    if (display) wl_display_disconnect(display);
     g_probingWayland = false;
-    if (display) {
-        wl_display_disconnect(display);
-        return true;
-    }
-    *why = "Wayland display " + path + " (no compositor answers)";
+    if (answer == Answer::Given) return true;
+    *why = "Wayland display " + path + (answer == Answer::None ? " (the compositor" + kSilent : " (no compositor answers)");
     return false;
 }
+
+// xcb waits for the server's first answer with no time limit, so the first connection is a
+// child's, which can be given up on. The child holds its connection until told to go, so
+// that a server with no other client does not reset itself before the caller connects.
+class XConnectionInChild {
+public:
+    explicit XConnectionInChild(const char* display) {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+        m_child = fork();
+        if (m_child == 0) {
+            close(ends[0]);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            xcb_connection_t* connection = xcb_connect(display, nullptr);
+            const char answer = xcb_connection_has_error(connection) == 0 ? 'y' : 'n';
+            char go;
+            if (write(ends[1], &answer, 1) == 1) (void)!read(ends[1], &go, 1);
+            _exit(0);
+        }
+        close(ends[1]);
+        m_parentEnd = ends[0];
+    }
+    ~XConnectionInChild() {
+        if (m_parentEnd >= 0) close(m_parentEnd);
+        if (m_child <= 0) return;
+        if (m_answer != Answer::Given) kill(m_child, SIGKILL);
+        while (waitpid(m_child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    XConnectionInChild(const XConnectionInChild&) = delete;
+    XConnectionInChild& operator=(const XConnectionInChild&) = delete;
+
+    // Without a child to ask, the caller's own connection is the only test.
+    Answer Wait() {
+        if (m_child < 0 || m_parentEnd < 0) return m_answer = Answer::Given;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
+        char answer = 0;
+        if (!ReadableBefore(m_parentEnd, deadline)) return m_answer = Answer::None;
+        return m_answer = read(m_parentEnd, &answer, 1) == 1 && answer == 'y' ? Answer::Given : Answer::Refused;
+    }
+
+private:
+    pid_t m_child = -1;
+    int m_parentEnd = -1;
+    Answer m_answer = Answer::Refused;
+};
 
 }  // namespace
 
@@ -92,19 +194,29 @@ namespace fw {
 
 DisplayProbe::DisplayProbe() {
     std::vector<std::string> tried;
-    for (const std::string& entry : PlatformsQtTries()) {
-        const std::string plugin = PluginName(entry);
+    const std::vector<std::string> platforms = PlatformsQtTries();
+    for (auto entry = platforms.begin(); entry != platforms.end(); ++entry) {
+        const std::string plugin = PluginName(*entry);
         std::string why;
+        bool answers = false;
         if (plugin.starts_with("wayland")) {
-            if (AnswersWayland(&why)) return;
+            answers = AnswersWayland(&why);
         } else if (plugin == "xcb") {
             const char* display = Env("DISPLAY");
-            if (display && AnswersX(display)) return;
-            why = display ? std::string("X display ") + display + " (no X server answers)" : "X (DISPLAY is not set)";
+            if (display)
+                answers = AnswersX(display, &why);
+            else
+                why = "X (DISPLAY is not set)";
         } else if (plugin.empty()) {
             continue;  // nothing to try
         } else {
-            return;  // a platform that needs no display server, or one Qt will report itself
+            answers = true;  // a platform that needs no display server, or one Qt will report itself
+        }
+        if (answers) {
+            if (!tried.empty())
+                for (auto left = entry; left != platforms.end(); ++left)
+                    m_platformsLeft += (left == entry ? "" : ";") + *left;
+            return;
         }
         if (std::find(tried.begin(), tried.end(), why) == tried.end()) tried.push_back(why);
     }
@@ -120,13 +232,18 @@ void DisplayProbe::Release() {
     m_xServer = nullptr;
 }
 
-bool DisplayProbe::AnswersX(const char* display) {
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    if (xcb_connection_has_error(connection) == 0) {
-        m_xServer = connection;
-        return true;
+bool DisplayProbe::AnswersX(const char* display, std::string* why) {
+    XConnectionInChild child(display);
+    const Answer answer = child.Wait();
+    if (answer == Answer::Given) {
+        xcb_connection_t* connection = xcb_connect(display, nullptr);
+        if (xcb_connection_has_error(connection) == 0) {
+            m_xServer = connection;
+            return true;
+        }
+        xcb_disconnect(connection);
     }
-    xcb_disconnect(connection);
+    *why = std::string("X display ") + display + (answer == Answer::None ? " (the X server" + kSilent : " (no X server answers)");
     return false;
 }
 

@@ -1,5 +1,6 @@
 // Whether any window system that Qt would try is there, asked before Qt is: Qt reports a
-// display that nobody serves with a block of warnings and an abort. Framework sources only.
+// display that nobody serves with a block of warnings and an abort, and waits forever for
+// one that takes the connection and never answers. Framework sources only.
 #pragma once
 
 #include "framework/qt/private.h"
@@ -21,13 +22,19 @@ public:
     // Nothing when Qt may go ahead; else one line saying what was tried and why it failed.
     const std::string& Problem() const { return m_problem; }
 
+    // The platforms Qt is to try, from the one that answered on, when those before it did not
+    // answer: Qt would try them again, and wait for good on one that is silent. Empty when
+    // Qt's own choice stands.
+    const std::string& PlatformsLeft() const { return m_platformsLeft; }
+
     // Qt has its own connection now.
     void Release();
 
 private:
-    bool AnswersX(const char* display);
+    bool AnswersX(const char* display, std::string* why);
 
     std::string m_problem;
+    std::string m_platformsLeft;
     // An X server whose only client goes resets itself (Xvfb does), and Qt's connection
     // would wait for that: the one that answered stays open until Release.
     xcb_connection_t* m_xServer = nullptr;

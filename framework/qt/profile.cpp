@@ -5,8 +5,13 @@
 #include <QStandardPaths>
 
 #include "framework/app.h"
+#include "framework/text/trace.h"
 
 namespace {
+
+// Far above what the recent-file list needs: a larger file is none this program wrote, and
+// reading it would cost the start-up its time and the session its memory.
+constexpr qint64 kMaxProfileBytes = 1 << 20;
 
 QString ProfilePath(const char* profileName) {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -20,7 +25,13 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     // An unreadable or malformed profile reads as empty: start-up never depends on it. Only
     // a regular file is opened: reading a pipe in its place would wait for a writer forever.
     const QString path = ProfilePath(m_pszProfileName);
-    if (!QFileInfo(path).isFile()) return;
+    const QFileInfo info(path);
+    if (!info.isFile()) return;
+    if (info.size() > kMaxProfileBytes) {
+        TRACE("Warning: profile %s is %lld bytes, more than any this program writes; not read.\n",
+              path.toLocal8Bit().constData(), static_cast<long long>(info.size()));
+        return;
+    }
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return;
     settings.beginGroup(QStringLiteral("Recent File List"));

@@ -1,11 +1,17 @@
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "framework/app.h"
 #include "framework/qt/commandline.h"
 #include "framework/qt/displayprobe.h"
 
 int AfxWinMain(int argc, char** argv) {
+    // A launcher that closed our stderr must not end the program at its first warning: such
+    // a write loses its text, nothing more.
+    std::signal(SIGPIPE, SIG_IGN);
     if (const auto answered = fw::AnswerCommandLine(argc, argv)) return *answered;
     const char* program = argc > 0 ? argv[0] : "program";
     fw::DisplayProbe display;
@@ -14,11 +20,15 @@ int AfxWinMain(int argc, char** argv) {
         return 1;
     }
     // The command line means nothing to the program, so Qt sees none of it: its own options
-    // (-reverse, -platform, -style...) would act otherwise. Qt keeps a reference to the count,
-    // which therefore lives as long as the application.
-    int qtArgc = argc > 0 ? 1 : 0;
-    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    QApplication application(qtArgc, qtArgv);
+    // (-reverse, -platform, -style...) would act otherwise. Only the probe may name the
+    // platforms, to keep Qt from those that did not answer. Qt keeps a reference to the
+    // count, which therefore lives as long as the application.
+    std::string platformOption = "-platform", platforms = display.PlatformsLeft();
+    std::vector<char*> qtArgv = {argc > 0 ? argv[0] : nullptr};
+    if (!platforms.empty()) qtArgv.insert(qtArgv.end(), {platformOption.data(), platforms.data()});
+    int qtArgc = argc > 0 ? static_cast<int>(qtArgv.size()) : 0;
+    qtArgv.push_back(nullptr);
+    QApplication application(qtArgc, qtArgv.data());
     display.Release();
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
