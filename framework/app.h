@@ -29,7 +29,6 @@ public:
     void OnMainWindowGone();
 
     const std::vector<std::string>& GetRecentFileList() const { return m_recentFiles; }
-    const std::vector<std::unique_ptr<CDocTemplate>>& GetTemplates() const { return m_templates; }
 
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName = nullptr;

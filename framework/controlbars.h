@@ -20,7 +20,6 @@ public:
     virtual BOOL IsVisible() const { return IsWindowVisible(); }
     virtual void ShowBar(BOOL bShow);
     DWORD GetBarStyle() const { return m_dwStyle; }
-    CFrameWnd* GetDockingFrame() const { return m_pDockingFrame; }
 
 protected:
     void Attach(CFrameWnd* pFrame, UINT nID, DWORD dwStyle);
@@ -39,7 +38,6 @@ public:
     void ShowBar(BOOL bShow) override;
 
     int GetCount() const { return static_cast<int>(m_buttons.size()); }
-    UINT GetItemID(int nIndex) const { return m_buttons.at(static_cast<std::size_t>(nIndex)); }
 
 private:
     std::vector<UINT> m_buttons;
@@ -53,7 +51,6 @@ public:
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
     void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
-    void GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const;
     BOOL SetPaneText(int nIndex, const char* lpszNewText);
     std::string GetPaneText(int nIndex) const;
     int GetCount() const { return static_cast<int>(m_panes.size()); }

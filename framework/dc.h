@@ -11,7 +11,6 @@ class CWnd;
 class CDC {
 public:
     HDC m_hDC = nullptr;
-    HDC GetSafeHdc() const { return m_hDC; }
 };
 
 // Held for one handler: taken at its start, released when it goes out of scope.

@@ -29,7 +29,6 @@ public:
     // Runs before the dialog shows; TRUE gives the focus to the first enabled tab stop.
     virtual BOOL OnInitDialog();
 
-    UINT GetTemplateID() const { return m_nIDTemplate; }
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);

@@ -26,7 +26,6 @@ public:
 
     // Field of the resource's document string; empty when the string or field is absent.
     std::string GetDocString(DocStringIndex index) const;
-    UINT GetResourceId() const { return m_nIDResource; }
 
 protected:
     CDocument* CreateNewDocument();
@@ -46,7 +45,6 @@ public:
 
     CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible = TRUE) override;
     void CloseAllDocuments() override;
-    CDocument* GetOnlyDocument() const { return m_pOnlyDoc; }
     void RemoveDocument(CDocument* pDoc) override;
 
 private:

@@ -27,12 +27,9 @@ public:
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);
-    const std::vector<CView*>& Views() const { return m_views; }
 
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string& title);
-    BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
 
     CDocTemplate* m_pDocTemplate = nullptr;
 
@@ -45,5 +42,4 @@ protected:
 private:
     std::vector<CView*> m_views;
     std::string m_strTitle;
-    BOOL m_bModified = FALSE;
 };

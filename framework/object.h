@@ -53,14 +53,9 @@ private:
     std::vector<CObject*> m_items;
 };
 
-// Nothing is ever stored or loaded; the archive only says which way it would go.
+// Nothing is ever stored or loaded: the archive only names the way it would go.
 class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
-    explicit CArchive(Mode mode) : m_mode(mode) {}
-    bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
-
-private:
-    Mode m_mode;
+    explicit CArchive(Mode) {}
 };

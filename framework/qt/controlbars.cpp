@@ -299,13 +299,6 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     }
 }
 
-void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const {
-    const Pane& pane = m_panes.at(static_cast<std::size_t>(nIndex));
-    nID = pane.nID;
-    nStyle = pane.nStyle;
-    cxWidth = pane.cxWidth;
-}
-
 BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
     QLabel* label = LabelOf(Native(), nIndex);
     if (!label) return FALSE;

@@ -31,7 +31,6 @@ public:
     // Where it floated last, or near the frame's top left corner before it ever did.
     void FloatWhereItWas();
     void Dock(Qt::ToolBarArea area);
-    Qt::ToolBarArea LastDockedArea() const { return m_lastArea; }
     // Readies each button of the floating window as the docked ones were.
     void SetButtonSetup(std::function<void(QWidget*)> setup) { m_buttonSetup = std::move(setup); }
 

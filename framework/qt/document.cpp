@@ -19,7 +19,6 @@ CDocument::~CDocument() {
 
 BOOL CDocument::OnNewDocument() {
     DeleteContents();
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
