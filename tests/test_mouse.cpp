@@ -343,21 +343,28 @@ TEST_F(Mouse, CursorWithNoPositionInTheSceneChangesNothing) {
     EXPECT_EQ(Patch().m_ctrl[3][0][2], 0.0);
 }
 
+// Also when the window system refuses the grab (another client holds the pointer): the
+// press's own grab carries the gesture to its release.
 TEST_F(Mouse, CaptureKeepsTheGestureComingWhileThePointerIsOutside) {
     korva.Command(ID_SHOW_CYLINDER);
     korva.Command(ID_ROTATE);
-    MovePointer(QPoint(100, 100));
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "grab refused" : "grab taken");
+        if (refused) fw::testing::InjectFault(fw::testing::Fault::GrabPointer);
+        MovePointer(QPoint(100, 100));
 
-    PressPointer();
-    EXPECT_EQ(GetCapture(), View());  // the release below must come whatever happens
-    MovePointer(QPoint(100, -20));  // above the view's top edge
-    EXPECT_EQ(State().Status(), "angle 28.800 vector (0.000,-120.000)");
-    ReleasePointer();
-    EXPECT_EQ(GetCapture(), nullptr);
+        PressPointer();
+        EXPECT_EQ(GetCapture(), View());  // the release below must come whatever happens
+        MovePointer(QPoint(100, -20));  // above the view's top edge
+        EXPECT_EQ(State().Status(), "angle 28.800 vector (0.000,-120.000)");
+        ReleasePointer();
+        EXPECT_EQ(GetCapture(), nullptr);
 
-    // Without the capture, moves outside go to whatever lies under the pointer.
-    MovePointer(QPoint(100, -10));
-    EXPECT_EQ(State().Status(), "angle 28.800 vector (0.000,120.000)");
+        // Without the capture, moves outside go to whatever lies under the pointer.
+        MovePointer(QPoint(100, -10));
+        EXPECT_EQ(State().Status(), "angle 28.800 vector (0.000,120.000)");
+    }
+    fw::testing::ClearFaults();
 }
 
 TEST_F(Mouse, WithoutTheCaptureAGestureThatLeavesTheViewIsNotHeardOutside) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/korvadoc.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
+#include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/shape.h"
 #include "support/gl_feedback.h"
@@ -322,4 +324,24 @@ TEST(Scenes, AfterATexturedPaintAShadedPaintIsUntextured) {
     for (QRgb pixel : Sample(korva.Grab(), -0.28, 0.28)) ASSERT_TRUE(NearColor(pixel, 255, 255, 255));
     EXPECT_FALSE(Enabled(korva, GL_TEXTURE_2D));
     EXPECT_TRUE(Enabled(korva, GL_MAP2_TEXTURE_COORD_2)) << "the map stays, without effect";
+}
+
+// A texture image the driver finds no memory for: the patch is drawn all the same, plain
+// white, the view's next error check traces the error, and the next upload brings the
+// checkerboard back.
+TEST(Scenes, ATextureWithoutMemoryLeavesThePatchPlainUntilTheNextUpload) {
+    KorvaSession korva;
+    for (UINT id : {ID_PLANE_PATCH, ID_SHADE, ID_TEXTURE}) korva.Command(id);
+    korva.Settle();
+    TraceCapture trace;
+    fw::testing::InjectFault(fw::testing::Fault::TextureUpload);
+    const auto plain = Sample(korva.Grab(), -0.28, 0.28);
+    fw::testing::ClearFaults();
+    for (QRgb pixel : plain) ASSERT_TRUE(NearColor(pixel, 255, 255, 255));
+
+    korva.Command(ID_RESTORE);
+    EXPECT_EQ(trace.Count("MatrixMode had error: #(1285) out of memory\r\n"), 1);
+    const auto textured = Sample(korva.Grab(), -0.28, 0.28);
+    EXPECT_GT(std::count_if(textured.begin(), textured.end(), [](QRgb p) { return NearColor(p, 249, 155, 204); }),
+              static_cast<long>(textured.size() / 3));
 }

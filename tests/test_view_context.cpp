@@ -9,7 +9,9 @@
 
 #include "app/korva.h"
 #include "framework/testing/testing.h"
+#include "app/mainfrm.h"
 #include "harness/korva_session.h"
+#include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
@@ -130,6 +132,38 @@ TEST(ViewContext, EachPaintIsTracedAndLeavesNoContextCurrent) {
     EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
 }
 
+// A frame that cannot be shown leaves the last one on the screen, and the next shows.
+TEST(ViewContext, AFailedSwapLeavesTheLastFrameShownAndNoContextCurrent) {
+    KorvaSession korva;
+    korva.Command(ID_SHOW_CYLINDER);
+    const QImage cylinder = korva.Grab();
+    const QPoint middle(cylinder.width() / 2, cylinder.height() * 2 / 5);
+    ASSERT_FALSE(NearColor(cylinder.pixel(middle), 0, 0, 0)) << "the cylinder is there";
+
+    fw::testing::InjectFault(fw::testing::Fault::SwapBuffers, 6);
+    korva.Command(ID_ARROW);
+    const QImage kept = korva.Grab();
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+    fw::testing::ClearFaults();
+    EXPECT_EQ(kept.pixel(middle), cylinder.pixel(middle));
+
+    EXPECT_TRUE(NearColor(korva.Grab().pixel(middle), 0, 0, 0)) << "the next frame shows";
+}
+
+// A context whose deletion fails stays with the window it was made for, and goes with it.
+TEST(ViewContext, AContextThatCannotBeDeletedGoesWithItsWindow) {
+    {
+        KorvaSession korva;
+        ASSERT_EQ(fw::testing::LiveContextCount(), 1);
+        fw::testing::InjectFault(fw::testing::Fault::DeleteContext, 170);
+        korva.Frame()->OnClose();
+        EXPECT_EQ(GetLastError(), 170u) << "the deletion was tried, and failed";
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    }
+    fw::testing::ClearFaults();
+    EXPECT_EQ(fw::testing::LiveContextCount(), 0);
+}
+
 struct CreationFault {
     const char* name;
     fw::testing::Fault fault;
@@ -162,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CreationFault{"ChoosePixelFormat", fw::testing::Fault::ChoosePixelFormat, 2000, "ChoosePixelFormat Failed 2000\r\n"},
         CreationFault{"SetPixelFormat", fw::testing::Fault::SetPixelFormat, 2000, "SetPixelFormat Failed 2000\r\n"},
-        CreationFault{"CreateContext", fw::testing::Fault::CreateContext, 0x2af9, "wglCreateContext Failed 2af9\r\n"}),
+        CreationFault{"CreateContext", fw::testing::Fault::CreateContext, 0x2af9, "wglCreateContext Failed 2af9\r\n"},
+        // Refused below the platform calls, which then report their own codes.
+        CreationFault{"NativeWindow", fw::testing::Fault::NativeWindow, 0, "SetPixelFormat Failed 2000\r\n"},
+        CreationFault{"NativeContext", fw::testing::Fault::NativeContext, 0, "wglCreateContext Failed 10dd\r\n"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 struct FrameFault {

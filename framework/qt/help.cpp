@@ -60,7 +60,9 @@ void Settle(ViewerProcess* viewer, bool failed) {
 // a browser the user closes much later is no failed launch.
 void Launch(const QString& page) {
     auto* viewer = new ViewerProcess(qApp);
-    viewer->setProgram(QStringLiteral("xdg-open"));
+    // A test's fault names no program at all: the launch then fails as without a viewer.
+    const bool refused = fw::testing::Injected(fw::testing::Fault::HelpViewer);
+    viewer->setProgram(refused ? QString() : QStringLiteral("xdg-open"));
     viewer->setArguments({page});  // absolute, so never taken for an option
     viewer->setStandardInputFile(QProcess::nullDevice());
     viewer->setProcessChannelMode(QProcess::ForwardedOutputChannel);

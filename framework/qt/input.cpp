@@ -69,7 +69,7 @@ HCURSOR GetCursor() { return fw::GetRuntime().cursor; }
 
 BOOL ReleaseCapture() {
     fw::Runtime& runtime = fw::GetRuntime();
-    if (runtime.captureWindow && !fw::OnlyPressesGrabThePointer()) runtime.captureWindow->Native().GrabMouse(false);
+    if (runtime.captureWindow) runtime.captureWindow->Native().GrabMouse(false);
     runtime.captureWindow = nullptr;
     return TRUE;
 }

@@ -4,6 +4,8 @@
 
 #include <QCursor>
 
+#include "framework/testing/hooks.h"
+
 namespace fw {
 
 bool NativeHandle::IsVisible() const {
@@ -29,10 +31,20 @@ void NativeHandle::ShowCursor(const QCursor& cursor) {
     else if (m_widget) m_widget->setCursor(cursor);
 }
 
-void NativeHandle::GrabMouse(bool grab) {
-    if (m_window) m_window->setMouseGrabEnabled(grab);
-    else if (m_widget && grab) m_widget->grabMouse();
-    else if (m_widget) m_widget->releaseMouse();
+bool NativeHandle::GrabMouse(bool grab) {
+    if (!grab) {
+        if (m_grabbing && m_window) m_window->setMouseGrabEnabled(false);
+        if (m_grabbing && m_widget) m_widget->releaseMouse();
+        m_grabbing = false;
+        return true;
+    }
+    if (testing::Injected(testing::Fault::GrabPointer)) return false;
+    if (m_window) m_grabbing = m_window->setMouseGrabEnabled(true);
+    if (m_widget) {
+        m_widget->grabMouse();  // a widget's grab reports no refusal
+        m_grabbing = true;
+    }
+    return m_grabbing;
 }
 
 void NativeHandle::Destroy() {

@@ -38,13 +38,16 @@ public:
     QSize ClientSize() const;
     void RequestRepaint();
     void ShowCursor(const QCursor& cursor);
-    void GrabMouse(bool grab);
+    // Takes or gives back the pointer; false when the window system refused it (Wayland
+    // always does, X does while another client holds it). Only a grab taken is given back.
+    bool GrabMouse(bool grab);
     // Deletes the Qt side, and with a widget its children.
     void Destroy();
 
 private:
     QPointer<QWidget> m_widget;
     QPointer<QWindow> m_window;
+    bool m_grabbing = false;
 };
 
 struct WndNative : NativeHandle {

@@ -12,9 +12,20 @@
 #include "framework/qt/runtime.h"
 #include "framework/testing/hooks.h"
 
-struct HGLRC__ {
+// A context belongs to the window it was made for: one whose deletion failed goes with it.
+struct HGLRC__ : QObject {
+    explicit HGLRC__(QWindow* forWindow) : QObject(forWindow), window(forWindow) {
+        if (auto* hooks = fw::TestHooks()) ++hooks->liveContexts;
+    }
+    ~HGLRC__() override {
+        if (QOpenGLContext::currentContext() == &context) context.doneCurrent();
+        if (auto* hooks = fw::TestHooks()) --hooks->liveContexts;
+    }
+    HGLRC__(const HGLRC__&) = delete;
+    HGLRC__& operator=(const HGLRC__&) = delete;
+
     QOpenGLContext context;
-    QWindow* window = nullptr;  // the window the context was made for
+    QWindow* window;
 };
 
 namespace {
@@ -82,7 +93,7 @@ BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*) {
     }
     window->setSurfaceType(QSurface::OpenGLSurface);
     window->setFormat(hdc->formats[static_cast<std::size_t>(iPixelFormat - 1)]);
-    window->create();
+    if (!fw::testing::Injected(fw::testing::Fault::NativeWindow)) window->create();
     if (!window->handle()) {
         SetLastError(ERROR_INVALID_PIXEL_FORMAT);
         return FALSE;
@@ -98,15 +109,13 @@ HGLRC wglCreateContext(HDC hdc) {
         SetLastError(ERROR_INVALID_PIXEL_FORMAT);
         return nullptr;
     }
-    auto* rc = new HGLRC__;
-    rc->window = window;
+    auto* rc = new HGLRC__(window);
     rc->context.setFormat(window->requestedFormat());
-    if (!rc->context.create()) {
+    if (fw::testing::Injected(fw::testing::Fault::NativeContext) || !rc->context.create()) {
         delete rc;
         SetLastError(ERROR_INVALID_OPERATION);
         return nullptr;
     }
-    if (auto* hooks = fw::TestHooks()) ++hooks->liveContexts;
     return rc;
 }
 
@@ -133,13 +142,13 @@ BOOL wglDeleteContext(HGLRC hglrc) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    if (QOpenGLContext::currentContext() == &hglrc->context) hglrc->context.doneCurrent();
+    if (Failed(fw::testing::Fault::DeleteContext)) return FALSE;
     delete hglrc;
-    if (auto* hooks = fw::TestHooks()) --hooks->liveContexts;
     return TRUE;
 }
 
 BOOL SwapBuffers(HDC hdc) {
+    if (Failed(fw::testing::Fault::SwapBuffers)) return FALSE;
     QWindow* window = WindowOf(hdc);
     QOpenGLContext* current = QOpenGLContext::currentContext();
     if (!window || !current || current->surface() != window) {

@@ -93,7 +93,8 @@ void CWnd::Invalidate(BOOL) { m_native->RequestRepaint(); }
 
 void CWnd::SetCapture() {
     // A window that holds the capture gets the mouse wherever the pointer goes. Where only
-    // presses grab the pointer, the press that starts the gesture has grabbed it already.
+    // presses grab the pointer, or the window system refuses the grab, the press that
+    // starts the gesture has grabbed it already, for as long as the gesture lasts.
     if (!fw::OnlyPressesGrabThePointer()) m_native->GrabMouse(true);
     fw::NoteMouseWindow(this);
     fw::SetCaptureWindow(this);

@@ -21,6 +21,15 @@ enum class Fault {
     CreateToolBar,
     LoadToolBar,
     CreateStatusBar,
+    // Below the platform calls: the window system or the driver refuses, and the framework's
+    // own handling of that runs, with the error code it sets itself.
+    NativeWindow,   // the view's native window cannot be made
+    NativeContext,  // the driver makes no OpenGL context
+    SwapBuffers,
+    DeleteContext,
+    GrabPointer,     // another client holds the pointer
+    HelpViewer,      // the desktop's viewer cannot be started
+    TextureUpload,   // the driver runs out of memory for a texture image (test programs only)
 };
 
 struct MessageBoxRecord {
@@ -44,6 +53,9 @@ struct Hooks {
     // How long help watches a started viewer, for tests that cannot wait the real time;
     // 0 keeps the real one.
     int helpLaunchWindowMs = 0;
+    // A texture upload the injected fault refused, which the next error read reports as the
+    // driver would (the test programs wrap the driver's calls for it).
+    bool textureOutOfMemory = false;
 
     bool Fails(Fault fault, DWORD* errorCode = nullptr) const {
         auto it = faults.find(fault);
