@@ -2,23 +2,34 @@
 // after every one: toolbar commands, mouse moves, presses and releases inside and outside
 // the view, frame sizes from nothing to huge, and the lighting dialog fed anything.
 //
-// KORVA_SOAK_ACTIONS (default 3000) and KORVA_SOAK_SEED (default 1) choose the stream. A
-// failure, a sanitizer report or a crash names the seed and the action number: the same
-// two values replay it.
+// A second stream also switches platform faults on and off between actions: the context
+// that cannot be made current, the pointer grab refused, the frame not shown, the help
+// viewer that does not start and the texture without memory.
+//
+// KORVA_SOAK_ACTIONS (default 3000, and 1000 with faults) and KORVA_SOAK_SEED (default 1)
+// choose the stream. A failure, a sanitizer report or a crash names the seed and the action
+// number: the same two values replay it.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "app/korva.h"
 #include "dialogs/configdlg.h"
+#include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "harness/view_geometry.h"
 #include "resources/resource.h"
@@ -78,12 +89,62 @@ void NameTheReplay() {
     std::fprintf(stderr, "\nsoak: stopped at action %lu of the stream with KORVA_SOAK_SEED=%lu\n", g_action, g_seed);
 }
 
+// The faults the second stream switches, each on or off; the test's own looks into the
+// program (its reads of the context, the invariants) are no user's and see none of them.
+class SwitchedFaults {
+public:
+    std::string Switch(std::size_t which) {
+        const fw::testing::Fault fault = kFaults[which % std::size(kFaults)];
+        const bool on = !m_on.contains(fault);
+        if (on) m_on.insert(fault);
+        else m_on.erase(fault);
+        Resume();
+        return std::string("fault ") + std::to_string(static_cast<int>(fault)) + (on ? " on" : " off");
+    }
+    void Suspend() const { fw::testing::ClearFaults(); }
+    void Resume() const {
+        fw::testing::ClearFaults();
+        for (fw::testing::Fault fault : m_on) fw::testing::InjectFault(fault, 0x7d0);
+    }
+
+private:
+    static constexpr fw::testing::Fault kFaults[] = {
+        fw::testing::Fault::MakeCurrent, fw::testing::Fault::GrabPointer, fw::testing::Fault::SwapBuffers,
+        fw::testing::Fault::HelpViewer, fw::testing::Fault::TextureUpload};
+    std::set<fw::testing::Fault> m_on;
+};
+
+// Help opens a page of its own in a stand-in viewer that ends at once, not the desktop's.
+class StandInViewer {
+public:
+    StandInViewer() : m_path(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        QFile viewer(m_dir.filePath("xdg-open"));
+        viewer.open(QIODevice::WriteOnly);
+        viewer.write("#!/bin/sh\nexit 0\n");
+        viewer.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        QFile page(m_dir.filePath("korva.html"));
+        page.open(QIODevice::WriteOnly);
+        setenv("PATH", (m_dir.path().toStdString() + ':' + m_path).c_str(), 1);
+        theApp.InitNames(m_dir.filePath("korva").toLocal8Bit().constData());
+    }
+    ~StandInViewer() { setenv("PATH", m_path.c_str(), 1); }
+    StandInViewer(const StandInViewer&) = delete;
+    StandInViewer& operator=(const StandInViewer&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    std::string m_path;
+};
+
 class SoakRun {
 public:
-    SoakRun(KorvaSession& korva, unsigned long seed) : m_korva(korva), m_random(seed) {}
+    SoakRun(KorvaSession& korva, unsigned long seed, SwitchedFaults* faults)
+        : m_korva(korva), m_random(seed), m_faults(faults) {}
 
     // One random action; returns what it did, for the failure report.
     std::string Act() {
+        if (m_faults && Chance(10)) return m_faults->Switch(static_cast<std::size_t>(Uniform(0, 99)));
+        if (m_faults && Chance(2)) return Help();
         const int kind = Uniform(0, 99);
         if (kind < 22) return Command();
         if (kind < 50) return Move(RandomPosition());
@@ -123,7 +184,9 @@ private:
     // Hovering and dragging need the pointer on a control point, which chance rarely finds.
     std::string MoveOntoControlPoint() {
         const double* point = m_korva.State().Patch()->m_ctrl[Uniform(0, 3)][Uniform(0, 3)];
+        if (m_faults) m_faults->Suspend();
         const QPointF exact = ClientPositionOf(m_korva, point);
+        if (m_faults) m_faults->Resume();
         if (!(std::abs(exact.x()) < 1e6 && std::abs(exact.y()) < 1e6)) return Move(RandomPosition());
         const QPoint near = Chance(70) ? QPoint() : QPoint(Uniform(-1, 1), Uniform(-1, 1));
         return Move(exact.toPoint() + near);
@@ -180,6 +243,11 @@ private:
         if (id == ID_CONFIGURATION) return Configure();
         m_korva.Command(id);
         return "command " + std::to_string(id);
+    }
+
+    std::string Help() {
+        m_korva.Command(ID_HELP);
+        return "Help";
     }
 
     std::string About() {
@@ -260,29 +328,34 @@ private:
 
     KorvaSession& m_korva;
     std::mt19937_64 m_random;
+    SwitchedFaults* m_faults;
     bool m_buttonDown = false;
     QPoint m_pointer;
 };
 
-}  // namespace
-
-TEST(Soak, RandomUserActionsKeepEveryInvariant) {
-    const unsigned long actions = EnvironmentNumber("KORVA_SOAK_ACTIONS", 3000);
+void RunStream(bool withFaults) {
+    const unsigned long actions = EnvironmentNumber("KORVA_SOAK_ACTIONS", withFaults ? 1000 : 3000);
     g_seed = EnvironmentNumber("KORVA_SOAK_SEED", 1);
-    std::fprintf(stderr, "soak: %lu actions, KORVA_SOAK_SEED=%lu\n", actions, g_seed);
+    std::fprintf(stderr, "soak: %lu actions%s, KORVA_SOAK_SEED=%lu\n", actions, withFaults ? " with faults" : "",
+                 g_seed);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(NameTheReplay);
     g_nextHandler = qInstallMessageHandler(QuietAboutMovesOutside);
 
     KorvaSession korva;
     MessageBoxCloser boxes;
-    Invariants invariants(korva);
-    SoakRun run(korva, g_seed);
+    StandInViewer viewer;
+    // Only the texture fault makes an OpenGL error: the driver's, out of memory.
+    Invariants invariants(korva, withFaults ? GL_OUT_OF_MEMORY : GL_NO_ERROR);
+    SwitchedFaults faults;
+    SoakRun run(korva, g_seed, withFaults ? &faults : nullptr);
     std::deque<std::string> recent;
     for (g_action = 1; g_action <= actions; ++g_action) {
         recent.push_back(run.Act());
         if (recent.size() > 12) recent.pop_front();
         korva.Settle(5);
+        faults.Suspend();
         const std::string broken = invariants.Broken();
+        if (withFaults) faults.Resume();
         if (broken.empty()) continue;
         std::ostringstream history;
         for (const std::string& action : recent) history << "  " << action << "\n";
@@ -291,5 +364,12 @@ TEST(Soak, RandomUserActionsKeepEveryInvariant) {
                << history.str();
     }
     g_action = 0;
+    fw::testing::ClearFaults();
     qInstallMessageHandler(g_nextHandler);
 }
+
+}  // namespace
+
+TEST(Soak, RandomUserActionsKeepEveryInvariant) { RunStream(false); }
+
+TEST(Soak, RandomUserActionsUnderSwitchedPlatformFaultsKeepEveryInvariant) { RunStream(true); }

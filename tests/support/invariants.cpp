@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <QAction>
+#include <QOpenGLContext>
 #include <QToolBar>
 #include <algorithm>
 #include <cctype>
@@ -35,7 +36,8 @@ void CheckPatch(std::ostringstream& faults, const char* name, const CBezierPatch
 
 }  // namespace
 
-Invariants::Invariants(const KorvaSession& korva) : m_korva(korva) {}
+Invariants::Invariants(const KorvaSession& korva, unsigned injectedError)
+    : m_korva(korva), m_injectedError(injectedError) {}
 
 std::string Invariants::Broken() {
     std::ostringstream faults;
@@ -50,6 +52,7 @@ std::string Invariants::Broken() {
     CheckPatch(faults, "patch", *view.Patch());
     CheckPatch(faults, "surface", *view.Surface());
 
+    if (QOpenGLContext::currentContext()) faults << "a context is left current\n";
     double modelview[16];
     GLenum error = GL_NO_ERROR;
     m_korva.WithContext([&] {
@@ -57,13 +60,15 @@ std::string Invariants::Broken() {
         error = glGetError();
     });
     if (!AllFinite(modelview, 16)) faults << "the modelview matrix is not finite\n";
-    if (error != GL_NO_ERROR) faults << "OpenGL error " << error << " pending\n";
+    if (error != GL_NO_ERROR && error != m_injectedError) faults << "OpenGL error " << error << " pending\n";
 
     for (const std::string& text : {view.Status(), m_korva.StatusText()})
         if (ShowsUndefinedNumber(text)) faults << "the status text shows \"" << text << "\"\n";
 
+    const std::string injected = " had error: #(" + std::to_string(m_injectedError) + ")";
     for (const std::string& line : m_trace.Lines())
-        if (line.find(" had error: ") != std::string::npos) faults << "traced: " << line;
+        if (line.find(" had error: ") != std::string::npos && line.find(injected) == std::string::npos)
+            faults << "traced: " << line;
     m_trace.Clear();
     return faults.str();
 }
