@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 0);
     QApplication application(argc, argv);
+    // A death test's process hears none of the listeners' events, so it gets its runtime here.
+    fw::testing::Reset();
     const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
     // Leaks are looked for here, while the GL driver is still loaded: at exit the X
