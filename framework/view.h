@@ -1,6 +1,8 @@
 // Views: a native window in the frame's centre that paints through its own device context.
 #pragma once
 
+#include <string>
+
 #include "framework/dc.h"
 #include "framework/wnd.h"
 
@@ -25,8 +27,13 @@ public:
     // The view first, then its document.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
 
-    // Window-system paint: erase request, then OnDraw on a paint device context.
+    // Window-system paint: erase request, then OnDraw on a paint device context; a screen
+    // reader hears of a description it changed.
     void OnPaint(bool bErase);
+
+    // What a screen reader says of the view: its name, and what it shows now.
+    virtual std::string GetAccessibleName() const { return {}; }
+    virtual std::string GetAccessibleDescription() const { return {}; }
 
     CDocument* m_pDocument = nullptr;
 

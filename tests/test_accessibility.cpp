@@ -7,10 +7,12 @@
 #include <QCursor>
 #include <QPushButton>
 #include <QTest>
+#include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/korva.h"
@@ -65,6 +67,7 @@ void Activate(QAccessibleInterface* node) {
 
 constexpr auto kPush = QAccessible::PushButton;
 constexpr auto kToggle = QAccessible::CheckBox;  // a tool button that stays pressed
+constexpr auto kRadio = QAccessible::RadioButton;  // one of the five display modes
 
 struct ToolButtonRow {
     UINT id;
@@ -76,11 +79,11 @@ struct ToolButtonRow {
 // Each name is the tooltip's words; the arrow, which has no tooltip, is named after what it does.
 const ToolButtonRow kToolButtons[] = {
     {ID_APP_ABOUT, kPush, "About", "Display program information, version number and copyright"},
-    {ID_ARROW, kToggle, "arrow: show nothing", ""},
-    {ID_ADD_POINT, kToggle, "add point", "Add three dimensional point by click"},
-    {ID_SHOW_CYLINDER, kToggle, "show a surface", "Show a cylinder like surface"},
-    {ID_SHOW_SURFACE, kToggle, "draw a surface", "Show a bezier surface"},
-    {ID_PLANE_PATCH, kToggle, "draw a bezier surface", "Draw a wireframe plane bezier surface"},
+    {ID_ARROW, kRadio, "arrow: show nothing", ""},
+    {ID_ADD_POINT, kRadio, "add point", "Add three dimensional point by click"},
+    {ID_SHOW_CYLINDER, kRadio, "show a surface", "Show a cylinder like surface"},
+    {ID_SHOW_SURFACE, kRadio, "draw a surface", "Show a bezier surface"},
+    {ID_PLANE_PATCH, kRadio, "draw a bezier surface", "Draw a wireframe plane bezier surface"},
     {ID_ROTATE, kToggle, "rotate", "Enable rotate by drag mouse in client area"},
     {ID_ENLARGE, kPush, "enlarge", "Enlarge"},
     {ID_SHRINK, kPush, "shink", "Shrink"},
@@ -136,7 +139,7 @@ TEST_F(Accessibility, EveryToolbarButtonHasTheRoleNameAndPromptOfItsCommand) {
         EXPECT_EQ(node->role(), row.role);
         EXPECT_EQ(node->text(QAccessible::Name), row.name);
         EXPECT_EQ(node->text(QAccessible::Description), row.description);
-        EXPECT_EQ(node->state().checkable, row.role == kToggle);
+        EXPECT_EQ(node->state().checkable, row.role != kPush);
     }
     EXPECT_EQ(korva.ToolBarAction(ID_ARROW)->toolTip(), "") << "the arrow still shows no tooltip";
     EXPECT_EQ(korva.ToolBarAction(ID_ROTATE)->toolTip(), " rotate") << "tooltips still show as stored";
@@ -169,10 +172,40 @@ TEST_F(Accessibility, MenusAndStatusPanesReadAsShown) {
     const std::vector<QString> menus = NamesWithRole(tree, QAccessible::MenuItem);
     EXPECT_EQ(menus, (std::vector<QString>{"File", "Exit", "View", "Toolbar", "Status Bar", "Help", "Help",
                                            "About Korva"}));
-    const std::vector<QString> labels = NamesWithRole(tree, QAccessible::StaticText);
-    EXPECT_NE(std::find(labels.begin(), labels.end(), QString("Ready")), labels.end()) << "the message pane";
-    EXPECT_NE(std::find(labels.begin(), labels.end(), QString::fromStdString(korva.StatusText())), labels.end())
-        << "the status pane";
+    // The bar and its panes are named after what they show; a pane's text is its value.
+    QAccessibleInterface* bar = NodeOf(tree, korva.Window()->statusBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(QAccessible::Name), "Status bar");
+    std::vector<std::pair<QString, QString>> panes;
+    for (int i = 0; i < bar->childCount(); ++i)
+        if (bar->child(i)->role() == QAccessible::StaticText)
+            panes.emplace_back(bar->child(i)->text(QAccessible::Name), bar->child(i)->text(QAccessible::Value));
+    EXPECT_EQ(panes, (std::vector<std::pair<QString, QString>>{
+                         {"Message", "Ready"}, {"Status", QString::fromStdString(korva.StatusText())}}));
+}
+
+TEST_F(Accessibility, TheViewIsANamedGraphicThatSaysWhatItShows) {
+    const std::vector<Node> tree = Tree(korva.Window());
+    QAccessibleInterface* view = NodeOf(tree, korva.Window()->centralWidget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->role(), QAccessible::Graphic);
+    EXPECT_EQ(view->text(QAccessible::Name), "3-D view");
+    EXPECT_EQ(view->text(QAccessible::Description), "Nothing shown.");
+    for (UINT id : {ID_PLANE_PATCH, ID_SHADE, ID_TEXTURE, ID_SHOW_CONTROL_POINTS, ID_DRAG_CONTROL_POINTS}) {
+        Activate(ButtonNode(id));
+        korva.Settle();
+    }
+    EXPECT_EQ(view->text(QAccessible::Description),
+              "Bezier patch, textured, control net shown. Dragging moves control points.");
+    // Nothing in the toolbar that a reader meets unnamed or hidden.
+    QAccessibleInterface* bar = NodeOf(tree, korva.ToolBar());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(bar->child(i)->text(QAccessible::Name).isEmpty());
+        EXPECT_FALSE(bar->child(i)->state().invisible);
+    }
+    EXPECT_EQ(bar->childCount(), 15);
 }
 
 namespace {
@@ -256,6 +289,7 @@ TEST_F(Accessibility, TheAboutBoxReadsItsTexts) {
         std::sort(texts.begin(), texts.end());
         EXPECT_EQ(texts, (std::vector<QString>{"Korva Version 0.1", "Surface rendering with OpenGL"}));
         EXPECT_EQ(NamesWithRole(tree, kPush), std::vector<QString>{"OK"});
+        EXPECT_EQ(NamesWithRole(tree, QAccessible::Graphic), std::vector<QString>{"Korva"}) << "the icon";
         return NodeOf(tree, window.findChild<QPushButton*>());
     });
 }

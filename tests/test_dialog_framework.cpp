@@ -72,14 +72,16 @@ TEST(Dialog, BuildsTheTemplatesControlsInTabOrderAndSizesThemInDialogUnits) {
         EXPECT_FALSE(dialog.GetDlgItem(IDC_RED_LABEL)->IsWindowEnabled());
         EXPECT_TRUE(dialog.GetDlgItem(IDC_GREEN)->IsWindowEnabled());
 
-        // Tab stops in template order; the radio buttons are reached by mouse only.
+        // Tab stops in template order; the radio group is one stop, its checked button.
         std::vector<QWidget*> tabOrder;
         for (QWidget* w = ok->nextInFocusChain(); w != ok; w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus) tabOrder.push_back(w);
         const std::vector<QWidget*> expected = {
             cancel, DialogItemWidget(&dialog, IDC_AMBIENT), DialogItemWidget(&dialog, IDC_RED),
             DialogItemWidget(&dialog, IDC_GREEN), DialogItemWidget(&dialog, IDC_BLUE),
-            DialogItemWidget(&dialog, IDC_DIFFUSE)};
+            DialogItemWidget(&dialog, IDC_DIFFUSE),
+            DialogItem<QRadioButton>(&dialog, IDC_MODULATE)->isChecked() ? DialogItemWidget(&dialog, IDC_MODULATE)
+                                                                         : DialogItemWidget(&dialog, IDC_REPLACE)};
         EXPECT_EQ(tabOrder, expected);
         EXPECT_EQ(widget.focusWidget(), ok) << "the first enabled tab stop";
 

@@ -14,6 +14,7 @@
 #include "scene/windowtransform.h"
 #include "scene/shape.h"
 #include "scene/wireframe.h"
+#include "view/viewdescription.h"
 
 IMPLEMENT_DYNCREATE(CKorvaView, CView)
 
@@ -91,6 +92,14 @@ CKorvaView::~CKorvaView() {
 }
 
 CKorvaDoc* CKorvaView::GetDocument() const { return static_cast<CKorvaDoc*>(m_pDocument); }
+
+std::string CKorvaView::GetAccessibleName() const { return "3-D view"; }
+
+std::string CKorvaView::GetAccessibleDescription() const {
+    const CKorvaDoc* pDoc = GetDocument();
+    return DescribeView({m_nMode, m_nTool, m_bShade, m_bTexture, m_bShowControlPoints,
+                         pDoc ? pDoc->m_shapes.GetCount() : 0});
+}
 
 void CKorvaView::CheckGLError(const char* label) {
     GLenum error = glGetError();

@@ -1,19 +1,28 @@
 #include "framework/qt/accessiblebutton.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QLabel>
 #include <QToolButton>
+
+#include "framework/qt/actioncmdui.h"
+#include "framework/qt/screenpixels.h"
 
 namespace {
 
 constexpr char kCommandBar[] = "fwCommandBar";
+constexpr char kPane[] = "fwPane";
 
 class CommandButtonReading : public QAccessibleWidget {
 public:
     explicit CommandButtonReading(QToolButton* button) : QAccessibleWidget(button, QAccessible::PushButton) {}
 
     QAccessible::Role role() const override {
+        const QAction* action = Button()->defaultAction();
+        if (action && action->property(fw::kRadioProperty).toBool()) return QAccessible::RadioButton;
         return Button()->isCheckable() ? QAccessible::CheckBox : QAccessible::PushButton;
     }
+    QRect rect() const override { return fw::InScreenPixels(QAccessibleWidget::rect(), widget()); }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = Button()->isCheckable();
@@ -33,10 +42,52 @@ private:
     QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
 };
 
+// The bar leaves out what it hides (the button for buttons that do not fit, while they do).
+class CommandBarReading : public QAccessibleWidget {
+public:
+    explicit CommandBarReading(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> shown = Shown();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QRect rect() const override { return fw::InScreenPixels(QAccessibleWidget::rect(), widget()); }
+
+private:
+    QList<QWidget*> Shown() const {
+        QList<QWidget*> shown;
+        for (QObject* child : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && !w->isHidden()) shown.append(w);
+        return shown;
+    }
+};
+
+class PaneReading : public QAccessibleWidget {
+public:
+    explicit PaneReading(QWidget* pane) : QAccessibleWidget(pane, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* CommandButtonFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (widget->property(kPane).toBool()) return new PaneReading(widget);
+    if (widget->property(kCommandBar).toBool()) return new CommandBarReading(widget);
     auto* button = qobject_cast<QToolButton*>(object);
     const bool onCommandBar = button && button->parentWidget() && button->parentWidget()->property(kCommandBar).toBool();
     return onCommandBar ? new CommandButtonReading(button) : nullptr;
+}
+
+void InstallFactory() {
+    static const bool installed = (QAccessible::installFactory(CommandButtonFactory), true);
+    (void)installed;
 }
 
 }  // namespace
@@ -44,9 +95,13 @@ QAccessibleInterface* CommandButtonFactory(const QString&, QObject* object) {
 namespace fw {
 
 void ReadButtonsAsCommands(QWidget* bar) {
-    static const bool installed = (QAccessible::installFactory(CommandButtonFactory), true);
-    (void)installed;
+    InstallFactory();
     bar->setProperty(kCommandBar, true);
+}
+
+void ReadAsPane(QWidget* pane) {
+    InstallFactory();
+    pane->setProperty(kPane, true);
 }
 
 }  // namespace fw

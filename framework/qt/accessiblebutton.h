@@ -11,6 +11,11 @@ namespace fw {
 // never reaches its action, so the command would not run. The buttons of a bar marked here,
 // before it has any, read the same (a push button, or a check box while they hold a check
 // state) and their one action, press or toggle, clicks them as the mouse does.
+// A button set as one of a choice (SetRadio) reads as a radio button. The bar itself lists
+// only the buttons it shows. Positions are in the screen's pixels.
 void ReadButtonsAsCommands(QWidget* bar);
+
+// A status pane reads as its name, with its text as the value.
+void ReadAsPane(QWidget* pane);
 
 }  // namespace fw

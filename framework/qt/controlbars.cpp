@@ -21,6 +21,7 @@
 #include "framework/qt/buttoncolors.h"
 #include "framework/qt/dialogunits.h"
 #include "framework/qt/dockingtoolbar.h"
+#include "framework/qt/toolbarfocus.h"
 #include "framework/frame.h"
 #include "framework/qt/native.h"
 #include "framework/resources.h"
@@ -94,7 +95,12 @@ constexpr int kPaneIndent = 2;
 // A text wider than its pane is cut; resting the pointer on the pane then shows the whole.
 class PaneText : public QLabel {
 public:
-    PaneText(const QString& text, QWidget* parent) : QLabel(text, parent) { setIndent(kPaneIndent); }
+    // Marked for readers before it has a text, which would make Qt read it as a plain label.
+    PaneText(const QString& text, QWidget* parent) : QLabel(parent) {
+        fw::ReadAsPane(this);
+        setIndent(kPaneIndent);
+        setText(text);
+    }
     bool IsCut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width() - kPaneIndent; }
 
 protected:
@@ -194,6 +200,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const QSize buttonSize(resource->nButtonWidth, resource->nButtonHeight);
     toolbar->setIconSize(buttonSize);
     auto* colors = new fw::ButtonColors(toolbar, std::move(strip), buttonSize);
+    auto* keyboard = new fw::ToolBarFocus(toolbar);
     CFrameWnd* frame = m_pDockingFrame;
     const bool tips = (m_dwStyle & CBRS_TOOLTIPS) != 0;
     auto* flyByLeave = (m_dwStyle & CBRS_FLYBY) ? new FlyByFilter(frame, toolbar) : nullptr;
@@ -209,6 +216,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
         auto* action = toolbar->addAction(QString());
         colors->Add(action);
         action->setData(id);
+        keyboard->Add(action);
         const ButtonTexts texts = TextsOf(id, *resource);
         if (tips) action->setToolTip(texts.tip);
         // Read by screen readers only: the tooltip's words and the prompt, on the button.
@@ -252,6 +260,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
     auto* bar = new PaneBar(window);
     bar->setObjectName(QStringLiteral("statusbar"));
+    bar->setAccessibleName(QStringLiteral("Status bar"));
     bar->setSizeGripEnabled(true);
     window->setStatusBar(bar);
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
@@ -275,6 +284,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         }
         auto* label = new PaneText(QString::fromUtf8(text), bar);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
+        // A reader names each pane after what it shows, and reads its text as the value.
+        label->setAccessibleName(i == 0 && id == ID_SEPARATOR ? QStringLiteral("Message") : QStringLiteral("Status"));
         bar->panes.push_back(label);
         // The first separator pane is the message line: stretched and without a border.
         const bool messageLine = i == 0 && id == ID_SEPARATOR;

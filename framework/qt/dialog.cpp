@@ -19,6 +19,7 @@
 #include "framework/ddx.h"
 #include "framework/qt/dialogunits.h"
 #include "framework/qt/native.h"
+#include "framework/qt/radiogroupkeys.h"
 #include "framework/resources.h"
 #include "framework/text/trace.h"
 
@@ -93,6 +94,8 @@ QWidget* MakeControl(const DialogControlResource& control, CDialog* dialog, QWid
     case DialogControlKind::Icon: {
         auto* label = new QLabel(parent);
         label->setPixmap(IconPixmap(control.text));
+        // The program's icon: a reader names it after the program.
+        label->setAccessibleName(QString::fromUtf8(AfxGetAppName()));
         return label;
     }
     case DialogControlKind::AutoRadioButton: {
@@ -199,9 +202,11 @@ int CDialog::DoModal() {
 void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate, const fw::DialogUnits& units) {
     QWidget* widget = Native().AsWidget();
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QButtonGroup*> radioGroups;
     std::vector<QWidget*> widgets;
     for (const DialogControlResource& control : dialogTemplate.controls) {
         QWidget* item = MakeControl(control, this, widget, radioGroup);
+        if (radioGroup && (radioGroups.empty() || radioGroups.back() != radioGroup)) radioGroups.push_back(radioGroup);
         widgets.push_back(item);
         item->move(units.X(control.x), units.Y(control.y));
         item->resize(ItemSize(control, item, units));
@@ -214,6 +219,9 @@ void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate, const fw
         m_items.push_back(std::move(wnd));
     }
     NameEditBoxes(dialogTemplate.controls, widgets);
+    // The template gives a radio group no tab stop, which leaves it out of reach of the
+    // keyboard; each group becomes one stop, as on every desktop.
+    for (QButtonGroup* group : radioGroups) fw::MakeOneTabStop(group);
 }
 
 void CDialog::FocusFirstTabStop(const DialogTemplateResource& dialogTemplate) {

@@ -16,6 +16,7 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/qt/native.h"
+#include "framework/qt/viewwindow.h"
 #include "framework/qt/workarea.h"
 #include "framework/resources.h"
 #include "framework/text/trace.h"
@@ -252,6 +253,10 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
     QWidget* window = Native().AsWidget();
     if (!window->isVisible()) fw::FitInWorkArea(window);
     window->show();
+    // The keyboard starts in the view, where a reader finds what the program shows.
+    if (m_pActiveView)
+        if (auto* viewWindow = dynamic_cast<fw::ViewWindow*>(m_pActiveView->Native().AsWindow()))
+            if (QWidget* holder = viewWindow->Holder()) holder->setFocus(Qt::OtherFocusReason);
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {

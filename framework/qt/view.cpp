@@ -9,6 +9,7 @@
 #include "framework/qt/runtime.h"
 #include "framework/testing/hooks.h"
 #include "framework/qt/viewwindow.h"
+#include "framework/qt/accessibleview.h"
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
@@ -49,6 +50,10 @@ BOOL CView::Create(CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
     if (auto* frame = qobject_cast<QMainWindow*>(pParentWnd ? pParentWnd->Native().AsWidget() : nullptr)) {
         QWidget* container = QWidget::createWindowContainer(Native().AsWindow(), frame);
         container->setMinimumSize(1, 1);
+        // The view is a stop of the keyboard's focus chain, and takes the focus on a click.
+        container->setFocusPolicy(Qt::StrongFocus);
+        fw::ReadAsView(container, this);
+        static_cast<fw::ViewWindow*>(Native().AsWindow())->SetHolder(container);
         frame->setCentralWidget(container);
     }
     return TRUE;
@@ -90,4 +95,5 @@ void CView::OnPaint(bool bErase) {
         Dispatch(erase);
     }
     OnDraw(&dc);
+    if (auto* window = static_cast<fw::ViewWindow*>(Native().AsWindow())) fw::TellViewDescription(window->Holder(), this);
 }

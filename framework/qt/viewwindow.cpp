@@ -1,5 +1,7 @@
 #include "framework/qt/viewwindow.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <cmath>
 
@@ -63,11 +65,22 @@ void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
 void ViewWindow::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
 
 void ViewWindow::mousePressEvent(QMouseEvent* event) {
+    if (m_holder) m_holder->setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);
 }
 
 void ViewWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
+}
+
+// Keys typed while the window system gives this window the keyboard go to the frame's widget
+// that holds it, so that Tab moves on through the frame as from any widget.
+void ViewWindow::keyPressEvent(QKeyEvent* event) {
+    if (m_holder) QCoreApplication::sendEvent(m_holder, event);
+}
+
+void ViewWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (m_holder) QCoreApplication::sendEvent(m_holder, event);
 }
 
 }  // namespace fw

@@ -4,6 +4,8 @@
 
 #include "framework/qt/private.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include "framework/afxtypes.h"
@@ -16,6 +18,11 @@ class ViewWindow : public QWindow {
 public:
     explicit ViewWindow(CView* view);
 
+    // The frame's widget that holds this window: the stop of the keyboard's focus chain and
+    // what a screen reader reads, since a native window inside a widget is neither.
+    void SetHolder(QWidget* holder) { m_holder = holder; }
+    QWidget* Holder() const { return m_holder; }
+
 protected:
     bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
@@ -23,11 +30,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     bool Hears(CPoint point) const;
     void SendMouse(unsigned message, QMouseEvent* event);
     CView* m_view;
+    QPointer<QWidget> m_holder;
 };
 
 }  // namespace fw

@@ -1,0 +1,124 @@
+// The program without a mouse: the view holds the keyboard at start, Tab reaches the toolbar
+// as one stop whose arrow keys walk its enabled buttons, and the lighting dialog's every
+// control, its radio group included, is reached and set from the keyboard.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+#include "harness/korva_session.h"
+#include "harness/view_state.h"
+#include "resources/resource.h"
+#include "dialogs/configdlg.h"
+#include "support/dialog_driver.h"
+#include "view/korvaview.h"
+
+namespace {
+
+class Keyboard : public ::testing::Test {
+protected:
+    QWidget* Focused() const { return korva.Window()->focusWidget(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(Focused(), key, modifiers);
+        korva.Idle();
+    }
+    // The command of the toolbar button that has the focus; 0 if none has it.
+    UINT FocusedButton() const {
+        auto* button = qobject_cast<QToolButton*>(Focused());
+        return button && button->defaultAction() && button->parentWidget() == korva.ToolBar()
+                   ? button->defaultAction()->data().toUInt()
+                   : 0;
+    }
+    void RightUntil(UINT id) const {
+        for (int n = 0; n < 15 && FocusedButton() != id; ++n) Key(Qt::Key_Right);
+        ASSERT_EQ(FocusedButton(), id);
+    }
+    QString ViewDescription() const {
+        return QAccessible::queryAccessibleInterface(korva.Window()->centralWidget())->text(QAccessible::Description);
+    }
+    std::vector<UINT> EnabledButtons() const {
+        std::vector<UINT> ids;
+        for (QAction* action : korva.ToolBar()->actions())
+            if (action->isEnabled()) ids.push_back(action->data().toUInt());
+        return ids;
+    }
+
+    KorvaSession korva;
+};
+
+}  // namespace
+
+TEST_F(Keyboard, TheToolbarIsOneStopWalkedByItsArrowKeys) {
+    ASSERT_EQ(Focused(), korva.Window()->centralWidget()) << "the view holds the keyboard at start";
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusedButton(), ID_APP_ABOUT) << "Tab enters the toolbar";
+
+    std::vector<UINT> walked{FocusedButton()};
+    for (Key(Qt::Key_Right); FocusedButton() != walked.front() && walked.size() < 20; Key(Qt::Key_Right))
+        walked.push_back(FocusedButton());
+    EXPECT_EQ(walked, EnabledButtons()) << "every enabled button once, the disabled ones skipped";
+    Key(Qt::Key_End);
+    EXPECT_EQ(FocusedButton(), EnabledButtons().back());
+    Key(Qt::Key_Home);
+    EXPECT_EQ(FocusedButton(), ID_APP_ABOUT);
+
+    RightUntil(ID_SHOW_CYLINDER);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(korva.State().Mode(), ModeCylinder) << "Space presses the button";
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), korva.Window()->centralWidget()) << "Tab leaves the toolbar at once";
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusedButton(), ID_SHOW_CYLINDER) << "and comes back on the button last used";
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Focused(), korva.Window()->centralWidget()) << "Escape goes back to the view";
+}
+
+TEST_F(Keyboard, AWalkWithoutTheMouseSetsTheLightingDialogAndTheViewSaysSo) {
+    const QString idle = ViewDescription();
+    Key(Qt::Key_Tab);
+    RightUntil(ID_PLANE_PATCH);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(korva.State().Mode(), ModePatch) << "Enter presses the button";
+    RightUntil(ID_CONFIGURATION);
+    CConfigDlg* dialog = korva.State().ConfigDialog();
+    RunModal(
+        [&] {
+            QTest::keyClick(Focused(), Qt::Key_Return);
+            return 0;
+        },
+        [&](QDialog& window) {
+            const auto focused = [&] { return window.focusWidget(); };
+            auto* replace = DialogItem<QRadioButton>(dialog, IDC_REPLACE);
+            auto* modulate = DialogItem<QRadioButton>(dialog, IDC_MODULATE);
+            // One round of Tab from OK: the group is one stop, its checked button.
+            std::vector<QWidget*> stops{focused()};
+            for (QTest::keyClick(focused(), Qt::Key_Tab); focused() != stops.front() && stops.size() < 20;
+                 QTest::keyClick(focused(), Qt::Key_Tab))
+                stops.push_back(focused());
+            EXPECT_EQ(std::count(stops.begin(), stops.end(), modulate), 1);
+            EXPECT_EQ(std::count(stops.begin(), stops.end(), replace), 0);
+            for (int id : {IDOK, IDCANCEL, IDC_AMBIENT, IDC_RED, IDC_GREEN, IDC_BLUE, IDC_DIFFUSE})
+                EXPECT_EQ(std::count(stops.begin(), stops.end(), DialogItemWidget(dialog, id)), 1) << id;
+
+            while (focused() != modulate) QTest::keyClick(focused(), Qt::Key_Tab);
+            QTest::keyClick(focused(), Qt::Key_Left);
+            EXPECT_TRUE(replace->isChecked()) << "an arrow key chooses within the group";
+            EXPECT_EQ(focused(), replace);
+            while (focused() != DialogItemWidget(dialog, IDC_AMBIENT)) QTest::keyClick(focused(), Qt::Key_Tab);
+            static_cast<QLineEdit*>(focused())->selectAll();
+            QTest::keyClicks(focused(), "0.25");
+            QTest::keyClick(focused(), Qt::Key_Return);  // the default button, OK
+        });
+    korva.Settle();
+    EXPECT_EQ(korva.State().TexMode(), 0);
+    EXPECT_FLOAT_EQ(korva.State().Ambient(), 0.25f);
+    EXPECT_EQ(idle, "Nothing shown.");
+    EXPECT_EQ(ViewDescription(), "Bezier patch, wireframe, control net hidden.");
+}
