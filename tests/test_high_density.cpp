@@ -9,6 +9,7 @@
 
 #include "framework/input.h"
 #include "harness/korva_session.h"
+#include "harness/screen.h"
 #include "harness/view_geometry.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
@@ -79,6 +80,9 @@ TEST_F(HighDensity, StatusPaneHoldsTheLongestText) {
 // The design's default frame is 1600 device pixels wide here, more than the screen: it opens
 // shrunk to the screen's work area instead of past its edges.
 TEST_F(HighDensity, TheFirstFrameLiesWithinTheScreen) {
+    if (OnWayland())
+        GTEST_SKIP() << "the tests' kiosk compositor sizes every window to its output, and Qt's decorations lie "
+                        "outside that";
     const QWidget* frame = korva.Window();
     const QRect area = frame->screen()->availableGeometry();
     ASSERT_LT(area.width(), 800) << "the default width must not fit, or this test shows nothing";
