@@ -13,7 +13,6 @@ using LRESULT = std::intptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using DWORD_PTR = std::uintptr_t;
-using LONG_PTR = std::intptr_t;
 
 #ifndef TRUE
 #define TRUE 1
@@ -30,17 +29,10 @@ struct CPoint {
     bool operator==(const CPoint&) const = default;
 };
 
-struct CSize {
-    int cx = 0;
-    int cy = 0;
-};
-
 struct CRect {
     int left = 0, top = 0, right = 0, bottom = 0;
     CRect() = default;
     CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
     // The right and bottom edges lie outside the rectangle.
     bool PtInRect(CPoint point) const { return point.x >= left && point.x < right && point.y >= top && point.y < bottom; }
 };

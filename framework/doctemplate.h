@@ -21,7 +21,6 @@ public:
                  const CRuntimeClass* pViewClass);
 
     virtual CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible = TRUE) = 0;
-    virtual void CloseAllDocuments() = 0;
     virtual void RemoveDocument(CDocument* pDoc) = 0;
 
     // Field of the resource's document string; empty when the string or field is absent.
@@ -44,7 +43,6 @@ public:
     ~CSingleDocTemplate() override;
 
     CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible = TRUE) override;
-    void CloseAllDocuments() override;
     void RemoveDocument(CDocument* pDoc) override;
 
 private:

@@ -80,10 +80,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char*, BOOL bMakeVisible) 
     return doc;
 }
 
-void CSingleDocTemplate::CloseAllDocuments() {
-    if (m_pOnlyDoc) m_pOnlyDoc->OnCloseDocument();
-}
-
 void CSingleDocTemplate::RemoveDocument(CDocument* pDoc) {
     if (m_pOnlyDoc == pDoc) m_pOnlyDoc = nullptr;
 }
