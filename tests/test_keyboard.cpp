@@ -1,26 +1,44 @@
 // The program without a mouse: the view holds the keyboard at start, Tab reaches the toolbar
 // as one stop whose arrow keys walk its enabled buttons, and the lighting dialog's every
-// control, its radio group included, is reached and set from the keyboard.
+// control, its radio group included, is reached and set from the keyboard. Real keys, typed
+// through the X server on a bare screen and under a window manager, reach the toolbar, the
+// menus and the accelerators as well.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "harness/korva_session.h"
+#include "harness/screen.h"
 #include "harness/view_state.h"
 #include "resources/resource.h"
 #include "dialogs/configdlg.h"
 #include "support/dialog_driver.h"
+#include "support/trace_capture.h"
+#include "support/window_manager.h"
 #include "view/korvaview.h"
 
 namespace {
+
+// The command of a toolbar button; 0 for anything else.
+UINT ButtonCommand(const QWidget* widget, const KorvaSession& korva) {
+    auto* button = qobject_cast<const QToolButton*>(widget);
+    return button && button->defaultAction() && button->parentWidget() == korva.ToolBar()
+               ? button->defaultAction()->data().toUInt()
+               : 0;
+}
 
 class Keyboard : public ::testing::Test {
 protected:
@@ -30,12 +48,7 @@ protected:
         korva.Idle();
     }
     // The command of the toolbar button that has the focus; 0 if none has it.
-    UINT FocusedButton() const {
-        auto* button = qobject_cast<QToolButton*>(Focused());
-        return button && button->defaultAction() && button->parentWidget() == korva.ToolBar()
-                   ? button->defaultAction()->data().toUInt()
-                   : 0;
-    }
+    UINT FocusedButton() const { return ButtonCommand(Focused(), korva); }
     void RightUntil(UINT id) const {
         for (int n = 0; n < 15 && FocusedButton() != id; ++n) Key(Qt::Key_Right);
         ASSERT_EQ(FocusedButton(), id);
@@ -121,4 +134,70 @@ TEST_F(Keyboard, AWalkWithoutTheMouseSetsTheLightingDialogAndTheViewSaysSo) {
     EXPECT_FLOAT_EQ(korva.State().Ambient(), 0.25f);
     EXPECT_EQ(idle, "Nothing shown.");
     EXPECT_EQ(ViewDescription(), "Bezier patch, wireframe, control net hidden.");
+}
+
+namespace {
+
+// Keys from the keyboard go through the X server to the window that has its focus, or to the
+// one under the pointer: here the pointer rests on the picture, whose native window lies
+// inside the frame's.
+class RealKeys : public ::testing::TestWithParam<bool> {
+protected:
+    static std::unique_ptr<WindowManager> ManagerIfAsked() {
+        return GetParam() ? std::make_unique<WindowManager>() : nullptr;
+    }
+
+    // Types the keys, by their X names ("alt+v"), and waits for what they lead to.
+    void Type(const char* keys, const std::function<bool()>& done, const char* what) const {
+        PressKey(keys);
+        ReleaseKey(keys);
+        if (!QTest::qWaitFor(done, 10000)) ADD_FAILURE() << keys << ": " << what << " within 10 s";
+        korva.Idle();
+    }
+    UINT FocusedButton() const { return ButtonCommand(QApplication::focusWidget(), korva); }
+    bool ViewHasFocus() const { return QApplication::focusWidget() == korva.Window()->centralWidget(); }
+    QMenu* OpenMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }
+    void RightUntil(UINT id) const {
+        for (int n = 0; n < 15 && FocusedButton() != id; ++n) {
+            const UINT from = FocusedButton();
+            Type("Right", [&] { return FocusedButton() != from; }, "the focus moves on");
+        }
+        ASSERT_EQ(FocusedButton(), id);
+    }
+
+    const std::unique_ptr<WindowManager> manager = ManagerIfAsked();
+    KorvaSession korva;
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, RealKeys, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& param) {
+    return param.param ? "UnderAWindowManager" : "OnABareScreen";
+});
+
+TEST_P(RealKeys, ReachTheToolbarTheMenusAndTheAccelerators) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return korva.Window()->isActiveWindow(); }, 20000)) << "the frame is active";
+    const QWindow* view = korva.ViewWindow();
+    MovePointerTo(ScreenPixelOf(view, QPoint(view->width() / 2, view->height() / 2)));
+    ASSERT_TRUE(ViewHasFocus());
+
+    Type("Tab", [&] { return FocusedButton() == ID_APP_ABOUT; }, "Tab enters the toolbar");
+    RightUntil(ID_SHOW_CYLINDER);
+    Type("space", [&] { return korva.State().Mode() == ModeCylinder; }, "Space presses the button");
+    RightUntil(ID_PLANE_PATCH);
+    Type("Return", [&] { return korva.State().Mode() == ModePatch; }, "Enter presses the button");
+    Type("Escape", [&] { return ViewHasFocus(); }, "Escape goes back to the view");
+    Type("Tab", [&] { return FocusedButton() == ID_PLANE_PATCH; }, "Tab comes back on the button last used");
+    Type("Tab", [&] { return ViewHasFocus(); }, "Tab leaves the toolbar");
+
+    TraceCapture trace;
+    Type("F6", [&] { return trace.Count("Warning: not executing disabled command 57680\n") == 1; },
+         "the accelerator reaches its command");
+
+    Type("alt+v", [&] { return OpenMenu() == Menu(1); }, "Alt and the underlined letter open the menu");
+    Type("s", [&] { return !korva.Window()->statusBar()->isVisible(); }, "the item's letter runs its command");
+    Type("F10", [&] { return OpenMenu() == Menu(0); }, "F10 opens the first menu");
+    Type("Right", [&] { return OpenMenu() == Menu(1); }, "the arrow keys go from menu to menu");
+    Type("Escape", [&] { return !OpenMenu() && ViewHasFocus(); }, "Escape goes straight back to the view");
 }

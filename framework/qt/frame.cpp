@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "framework/qt/actioncmdui.h"
+#include "framework/qt/menubarkeys.h"
 #include "framework/app.h"
 #include "framework/controlbars.h"
 #include "framework/doctemplate.h"
@@ -158,6 +159,7 @@ void CFrameWnd::LoadMenu(UINT nIDResource) {
         });
         QObject::connect(qmenu, &QMenu::aboutToHide, window, [this] { SetMessageText(0u); });
     }
+    new fw::MenuBarKeys(window->menuBar());
 }
 
 void CFrameWnd::LoadAccelerators(UINT nIDResource) {
@@ -253,6 +255,10 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
     QWidget* window = Native().AsWidget();
     if (!window->isVisible()) fw::FitInWorkArea(window);
     window->show();
+    // A window manager activates a new window by itself; an X screen without one leaves the
+    // keyboard to whatever lies under the pointer. A Wayland compositor activates it too, and
+    // refuses a client's own request.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) window->activateWindow();
     // The keyboard starts in the view, where a reader finds what the program shows.
     if (m_pActiveView)
         if (auto* viewWindow = dynamic_cast<fw::ViewWindow*>(m_pActiveView->Native().AsWindow()))

@@ -10,7 +10,23 @@
 
 namespace fw {
 
-ViewWindow::ViewWindow(CView* view) : m_view(view) { setSurfaceType(QSurface::OpenGLSurface); }
+// The frame's window keeps the window system's keyboard: a native child window that took it
+// would hear every key itself, and the frame's focus chain, its menus and its toolbar none.
+ViewWindow::ViewWindow(CView* view) : m_view(view) {
+    setSurfaceType(QSurface::OpenGLSurface);
+    setFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+void ViewWindow::SetHolder(QWidget* holder) {
+    m_holder = holder;
+    holder->installEventFilter(this);
+}
+
+// Qt's window container hands the keyboard on to the window it holds as it takes the focus;
+// the holder keeps it instead.
+bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
+    return watched == m_holder && event->type() == QEvent::FocusIn;
+}
 
 bool ViewWindow::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest) {
@@ -65,7 +81,11 @@ void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
 void ViewWindow::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
 
 void ViewWindow::mousePressEvent(QMouseEvent* event) {
-    if (m_holder) m_holder->setFocus(Qt::MouseFocusReason);
+    if (m_holder) {
+        // With no window manager to do it, a click activates the frame.
+        if (!m_holder->isActiveWindow()) m_holder->activateWindow();
+        m_holder->setFocus(Qt::MouseFocusReason);
+    }
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);
 }
 
@@ -73,14 +93,16 @@ void ViewWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
 }
 
-// Keys typed while the window system gives this window the keyboard go to the frame's widget
-// that holds it, so that Tab moves on through the frame as from any widget.
-void ViewWindow::keyPressEvent(QKeyEvent* event) {
-    if (m_holder) QCoreApplication::sendEvent(m_holder, event);
+// Keys reach this window only while the frame is not active (an X screen with no window
+// manager sends them to the window under the pointer): they go to the frame's widget that
+// holds the focus, as they would in an active frame.
+void ViewWindow::SendKey(QKeyEvent* event) {
+    if (!m_holder) return;
+    QWidget* focused = m_holder->window()->focusWidget();
+    QCoreApplication::sendEvent(focused ? focused : m_holder.data(), event);
 }
 
-void ViewWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (m_holder) QCoreApplication::sendEvent(m_holder, event);
-}
+void ViewWindow::keyPressEvent(QKeyEvent* event) { SendKey(event); }
+void ViewWindow::keyReleaseEvent(QKeyEvent* event) { SendKey(event); }
 
 }  // namespace fw

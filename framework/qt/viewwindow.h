@@ -20,11 +20,12 @@ public:
 
     // The frame's widget that holds this window: the stop of the keyboard's focus chain and
     // what a screen reader reads, since a native window inside a widget is neither.
-    void SetHolder(QWidget* holder) { m_holder = holder; }
+    void SetHolder(QWidget* holder);
     QWidget* Holder() const { return m_holder; }
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -36,6 +37,7 @@ protected:
 private:
     bool Hears(CPoint point) const;
     void SendMouse(unsigned message, QMouseEvent* event);
+    void SendKey(QKeyEvent* event);
     CView* m_view;
     QPointer<QWidget> m_holder;
 };
