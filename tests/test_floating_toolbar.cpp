@@ -22,10 +22,6 @@ namespace {
 
 class FloatingToolBar : public ::testing::TestWithParam<bool> {
 protected:
-    static std::unique_ptr<WindowManager> ManagerIfAsked() {
-        return GetParam() ? std::make_unique<WindowManager>() : nullptr;
-    }
-
     fw::DockingToolBar* Bar() const { return static_cast<fw::DockingToolBar*>(korva.ToolBar()); }
     fw::FloatingBar* Floater() const { return Bar()->FloatingWindow(); }
     QAction* ViewToolbarItem() const {
@@ -110,15 +106,13 @@ protected:
         return {static_cast<int>(ys.size()), static_cast<int>(xs.size())};
     }
 
-    const std::unique_ptr<WindowManager> manager = ManagerIfAsked();
+    const std::unique_ptr<WindowManager> manager = WindowManagerIf(GetParam());
     KorvaSession korva;
 };
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(, FloatingToolBar, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& param) {
-    return param.param ? "UnderAWindowManager" : "OnABareScreen";
-});
+INSTANTIATE_TEST_SUITE_P(, FloatingToolBar, ::testing::Bool(), ScreenKind);
 
 TEST_P(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBox) {
     DragOffTheFrame();

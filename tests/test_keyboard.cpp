@@ -143,10 +143,6 @@ namespace {
 // inside the frame's.
 class RealKeys : public ::testing::TestWithParam<bool> {
 protected:
-    static std::unique_ptr<WindowManager> ManagerIfAsked() {
-        return GetParam() ? std::make_unique<WindowManager>() : nullptr;
-    }
-
     // Types the keys, by their X names ("alt+v"), and waits for what they lead to.
     void Type(const char* keys, const std::function<bool()>& done, const char* what) const {
         PressKey(keys);
@@ -166,15 +162,13 @@ protected:
         ASSERT_EQ(FocusedButton(), id);
     }
 
-    const std::unique_ptr<WindowManager> manager = ManagerIfAsked();
+    const std::unique_ptr<WindowManager> manager = WindowManagerIf(GetParam());
     KorvaSession korva;
 };
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(, RealKeys, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& param) {
-    return param.param ? "UnderAWindowManager" : "OnABareScreen";
-});
+INSTANTIATE_TEST_SUITE_P(, RealKeys, ::testing::Bool(), ScreenKind);
 
 TEST_P(RealKeys, ReachTheToolbarTheMenusAndTheAccelerators) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return korva.Window()->isActiveWindow(); }, 20000)) << "the frame is active";

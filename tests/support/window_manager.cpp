@@ -45,3 +45,11 @@ WindowManager::~WindowManager() {
     if (!m_openbox.waitForFinished(10000)) m_openbox.kill();
     m_openbox.waitForFinished(5000);
 }
+
+std::unique_ptr<WindowManager> WindowManagerIf(bool wanted) {
+    return wanted ? std::make_unique<WindowManager>() : nullptr;
+}
+
+std::string ScreenKind(const ::testing::TestParamInfo<bool>& param) {
+    return param.param ? "UnderAWindowManager" : "OnABareScreen";
+}

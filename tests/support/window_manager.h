@@ -2,7 +2,11 @@
 // activates windows, and moves and resizes them for their programs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
+#include <memory>
+#include <string>
 
 class WindowManager {
 public:
@@ -15,3 +19,8 @@ public:
 private:
     QProcess m_openbox;
 };
+
+// For tests run twice, on a bare X screen (false) and under a window manager (true): the
+// manager when asked for, and the name of each run.
+std::unique_ptr<WindowManager> WindowManagerIf(bool wanted);
+std::string ScreenKind(const ::testing::TestParamInfo<bool>& param);
