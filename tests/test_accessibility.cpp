@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCursor>
 #include <QPushButton>
-#include <QTest>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <functional>
@@ -111,18 +113,24 @@ protected:
     bool ReadsChecked(UINT id) const { return ButtonNode(id)->state().checked; }
 
     // Presses the toolbar button as a reader does; work reads the dialog it opens and closes it
-    // by pressing the node given back, a press being animated.
+    // by pressing the node given back, a press being animated. The press answers the reader at
+    // once, and the dialog comes up after.
     void OpenDialogBy(UINT id, const std::function<QAccessibleInterface*(QDialog&)>& work) const {
-        RunModal(
-            [&] {
-                Activate(ButtonNode(id));
-                return 0;
-            },
-            [&](QDialog& window) {
-                QAccessibleInterface* closer = work(window);
-                if (closer) Activate(closer);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 20000)) << "closed by a press";
-            });
+        bool answered = false, closed = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!window || !QTest::qWaitForWindowExposed(window, 20000)) return;
+            watch.stop();
+            EXPECT_TRUE(answered) << "the reader's call came back before the dialog came up";
+            QAccessibleInterface* closer = work(*window);
+            if (closer) Activate(closer);
+            closed = QTest::qWaitFor([&] { return !window->isVisible(); }, 20000);
+        });
+        watch.start(5);
+        Activate(ButtonNode(id));
+        answered = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 40000)) << "opened, then closed by a press";
     }
 
     KorvaSession korva;
@@ -145,13 +153,18 @@ TEST_F(Accessibility, EveryToolbarButtonHasTheRoleNameAndPromptOfItsCommand) {
     EXPECT_EQ(korva.ToolBarAction(ID_ROTATE)->toolTip(), " rotate") << "tooltips still show as stored";
 }
 
+// A reader's press is no input: the buttons must come up to date with only the event loop
+// running, as they do while a reader waits.
 TEST_F(Accessibility, AReaderPicksEveryModeAndHearsWhichIsChecked) {
     for (const ModeButton& picked : kModeButtons) {
         SCOPED_TRACE(picked.id);
         Activate(ButtonNode(picked.id));
-        korva.Settle();
+        const auto onlyPickedChecked = [&] {
+            return std::all_of(std::begin(kModeButtons), std::end(kModeButtons),
+                               [&](const ModeButton& b) { return ReadsChecked(b.id) == (b.id == picked.id); });
+        };
+        EXPECT_TRUE(QTest::qWaitFor(onlyPickedChecked, 20000)) << "the one picked reads checked, the rest not";
         EXPECT_EQ(korva.State().Mode(), picked.mode);
-        for (const ModeButton& other : kModeButtons) EXPECT_EQ(ReadsChecked(other.id), other.id == picked.id);
     }
     Activate(ButtonNode(ID_PLANE_PATCH));
     korva.Settle();
@@ -177,9 +190,16 @@ TEST_F(Accessibility, MenusAndStatusPanesReadAsShown) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->text(QAccessible::Name), "Status bar");
     std::vector<std::pair<QString, QString>> panes;
-    for (int i = 0; i < bar->childCount(); ++i)
-        if (bar->child(i)->role() == QAccessible::StaticText)
-            panes.emplace_back(bar->child(i)->text(QAccessible::Name), bar->child(i)->text(QAccessible::Value));
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* pane = bar->child(i);
+        EXPECT_FALSE(pane->text(QAccessible::Name).isEmpty()) << "nothing unnamed in the bar, its grip neither";
+        if (pane->role() != QAccessible::StaticText) continue;
+        panes.emplace_back(pane->text(QAccessible::Name), pane->text(QAccessible::Value));
+        // AT-SPI carries no value: a reader reads the text.
+        QAccessibleTextInterface* text = pane->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), pane->text(QAccessible::Value));
+    }
     EXPECT_EQ(panes, (std::vector<std::pair<QString, QString>>{
                          {"Message", "Ready"}, {"Status", QString::fromStdString(korva.StatusText())}}));
 }
@@ -200,6 +220,7 @@ TEST_F(Accessibility, TheViewIsANamedGraphicThatSaysWhatItShows) {
     // Nothing in the toolbar that a reader meets unnamed or hidden.
     QAccessibleInterface* bar = NodeOf(tree, korva.ToolBar());
     ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(QAccessible::Name), "Toolbar");
     for (int i = 0; i < bar->childCount(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(bar->child(i)->text(QAccessible::Name).isEmpty());

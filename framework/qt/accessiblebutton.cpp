@@ -3,9 +3,11 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 #include "framework/qt/actioncmdui.h"
+#include "framework/qt/idle.h"
 #include "framework/qt/screenpixels.h"
 
 namespace {
@@ -34,8 +36,15 @@ public:
         if (!Button()->isEnabled()) return {};
         return {Button()->isCheckable() ? toggleAction() : pressAction()};
     }
+    // The click waits for the reader to have its answer: a command that opens a modal dialog
+    // would otherwise keep the reader waiting, deaf, until the dialog closed. No input came,
+    // so the pass that brings the buttons and the view's words up to date is asked for here.
     void doAction(const QString& name) override {
-        if (Button()->isEnabled() && (name == pressAction() || name == toggleAction())) Button()->click();
+        if (!Button()->isEnabled() || (name != pressAction() && name != toggleAction())) return;
+        QTimer::singleShot(0, Button(), [button = Button()] {
+            button->click();
+            fw::RequestIdle();
+        });
     }
 
 private:
@@ -66,13 +75,42 @@ private:
     }
 };
 
-class PaneReading : public QAccessibleWidget {
+// AT-SPI carries no value for a label: a reader reads a pane's text through its text
+// interface, as it reads every label's.
+class PaneReading : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PaneReading(QWidget* pane) : QAccessibleWidget(pane, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return static_cast<QLabel*>(widget())->text();
+        if (t == QAccessible::Value) return Text();
         return QAccessibleWidget::text(t);
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    // Nothing to select or point at in a line the program writes.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+
+private:
+    QString Text() const { return static_cast<QLabel*>(widget())->text(); }
 };
 
 QAccessibleInterface* CommandButtonFactory(const QString&, QObject* object) {

@@ -5,7 +5,9 @@
 #include <QVariant>
 #include <string>
 
+#include "framework/qt/native.h"
 #include "framework/qt/screenpixels.h"
+#include "framework/qt/viewwindow.h"
 #include "framework/view.h"
 
 namespace {
@@ -49,7 +51,9 @@ void ReadAsView(QWidget* holder, CView* view) {
     holder->setProperty(kView, QVariant::fromValue(static_cast<void*>(view)));
 }
 
-void TellViewDescription(QWidget* holder, CView* view) {
+void TellViewDescription(CView* view) {
+    const auto* window = static_cast<ViewWindow*>(view->Native().AsWindow());
+    QWidget* holder = window ? window->Holder() : nullptr;
     if (!holder) return;
     const QString description = QString::fromStdString(view->GetAccessibleDescription());
     if (holder->property(kToldDescription).toString() == description) return;

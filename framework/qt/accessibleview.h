@@ -12,7 +12,8 @@ namespace fw {
 // The widget that holds the view's window reads as the view.
 void ReadAsView(QWidget* holder, CView* view);
 
-// Tells a reader the view's description changed, when it did since the last call.
-void TellViewDescription(QWidget* holder, CView* view);
+// Tells a reader the view's description changed, when it did since the last call: after each
+// paint, and after each idle pass, since a tool changes the words without a paint.
+void TellViewDescription(CView* view);
 
 }  // namespace fw

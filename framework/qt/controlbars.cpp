@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QImage>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolTip>
@@ -182,6 +183,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
     auto* toolbar = new fw::DockingToolBar(window, [frame, this] { frame->ShowControlBar(this, FALSE, FALSE); });
     toolbar->setObjectName(QStringLiteral("toolbar"));
     fw::ReadButtonsAsCommands(toolbar);
+    toolbar->setAccessibleName(QStringLiteral("Toolbar"));
     toolbar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
     toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
     toolbar->setVisible((dwStyle & WS_VISIBLE) != 0);
@@ -262,6 +264,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     bar->setObjectName(QStringLiteral("statusbar"));
     bar->setAccessibleName(QStringLiteral("Status bar"));
     bar->setSizeGripEnabled(true);
+    if (auto* grip = bar->findChild<QSizeGrip*>()) grip->setAccessibleName(QStringLiteral("Size grip"));
     window->setStatusBar(bar);
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     Native().Attach(bar);

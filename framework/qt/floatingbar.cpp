@@ -51,6 +51,7 @@ FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
     setMouseTracking(true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     ReadButtonsAsCommands(this);
+    setAccessibleName(toolbar->accessibleName());
     for (QAction* action : toolbar->actions()) {
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);

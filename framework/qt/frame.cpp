@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "framework/qt/accessibleview.h"
 #include "framework/qt/actioncmdui.h"
 #include "framework/qt/menubarkeys.h"
 #include "framework/app.h"
@@ -277,6 +278,7 @@ void CFrameWnd::OnUpdateFrameTitle() {
 void CFrameWnd::OnIdleUpdateCmdUI() {
     for (CControlBar* bar : m_controlBars)
         if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
+    for (CView* view : m_views) fw::TellViewDescription(view);
 }
 
 void CFrameWnd::SetMessageText(const char* lpszText) {

@@ -1,5 +1,6 @@
 // The idle-time update pass: runs once when the event loop has nothing left after input.
-// The application's loop asks for it, on input and as it starts; nothing else does.
+// The application's loop asks for it, on input and as it starts, and so does a screen
+// reader's press, which comes without input; nothing else does.
 #pragma once
 
 #include "framework/qt/private.h"

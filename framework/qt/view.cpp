@@ -95,5 +95,5 @@ void CView::OnPaint(bool bErase) {
         Dispatch(erase);
     }
     OnDraw(&dc);
-    if (auto* window = static_cast<fw::ViewWindow*>(Native().AsWindow())) fw::TellViewDescription(window->Holder(), this);
+    fw::TellViewDescription(this);
 }

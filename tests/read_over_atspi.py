@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+# What a screen reader hears of the real program: Korva runs as a process of its own under
+# a window manager, and this reads it over the accessibility bus through the library that
+# Orca uses (pyatspi), as a reader does. Run inside a D-Bus session on an X screen:
+#   dbus-run-session -- read_over_atspi.py KORVA [unittest arguments...]
+# Reading: the frame at scale 1. Scaled: the frame at QT_SCALE_FACTOR=2, where what a
+# magnifier or a reader's mouse review is told must lie where the screen shows it.
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+import pyatspi
+from gi.repository import GLib
+
+KORVA = sys.argv.pop(1)
+
+
+def pump(seconds):
+    """Lets the bus deliver what it holds for this long."""
+    context, end = GLib.MainContext.default(), time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(condition, seconds=60):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        pump(0.1)
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i))
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def press(node):
+    action = node.queryAction()
+    action.doAction(0)
+
+
+class Korva:
+    """The program started under a window manager, found on the accessibility bus."""
+
+    def __init__(self, scale):
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                           QT_SCALE_FACTOR=str(scale))
+        self.window_manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen([KORVA], env=environment, stdout=subprocess.DEVNULL)
+        self.app = wait_for(self._find)
+        if not self.app:
+            self.stop()
+            raise RuntimeError("korva never showed on the accessibility bus")
+        self.frame = wait_for(lambda: self.app.childCount and self.app.getChildAtIndex(0))
+        # Read once the view has painted and the window manager has activated the frame.
+        wait_for(lambda: self.frame.getState().contains(pyatspi.STATE_ACTIVE)
+                 and self.node(role="image").description)
+
+    def _find(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def nodes(self, root=None):
+        return list(walk(root or self.frame))
+
+    def node(self, name=None, role=None, root=None):
+        for n in self.nodes(root):
+            if (name is None or n.name == name) and (role is None or n.getRoleName() == role):
+                return n
+        raise AssertionError(f"no {role or 'node'} named {name!r}")
+
+    def shown_windows(self):
+        windows = (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
+        return {w.name: w for w in windows if w and w.getState().contains(pyatspi.STATE_SHOWING)}
+
+    def window(self, name):
+        """A top-level window of the program, such as a dialog, once it shows."""
+        return wait_for(lambda: self.shown_windows().get(name), 30)
+
+    def close(self, box):
+        name = box.name
+        press(self.node(name="OK", role="push button", root=box))
+        return wait_for(lambda: name not in self.shown_windows(), 30)
+
+    def stop(self):
+        for p in (self.process, self.window_manager):
+            p.terminate()
+            p.wait()
+
+
+class Reading(unittest.TestCase):
+    def setUp(self):
+        self.korva = Korva(scale=1)
+
+    def tearDown(self):
+        self.korva.stop()
+
+    def test_the_view_is_a_described_graphic_that_holds_the_focus(self):
+        view = self.korva.node(name="3-D view")
+        self.assertEqual(view.getRoleName(), "image")
+        self.assertEqual(view.description, "Nothing shown.")
+        self.assertTrue(view.getState().contains(pyatspi.STATE_FOCUSED), "the focus at start")
+        focused = [n.name for n in self.korva.nodes() if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        self.assertEqual(focused, ["3-D view"])
+
+    def test_the_status_bar_and_its_panes_are_named_and_read(self):
+        bar = self.korva.node(role="status bar")
+        self.assertEqual(bar.name, "Status bar")
+        children = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+        self.assertTrue(all(c.name for c in children), [c.getRoleName() for c in children if not c.name])
+        panes = {c.name: text_of(c) for c in children if c.getRoleName() == "label"}
+        self.assertEqual(panes.get("Message"), "Ready")
+        self.assertIn("Status", panes)
+
+    def test_the_toolbar_holds_only_named_shown_buttons_and_the_modes_are_radio_buttons(self):
+        bar = self.korva.node(role="tool bar")
+        self.assertTrue(bar.name)
+        buttons = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+        self.assertEqual(len(buttons), 15)
+        for b in buttons:
+            self.assertTrue(b.name and b.getState().contains(pyatspi.STATE_SHOWING), b.getRoleName())
+        radios = [b.name for b in buttons if b.getRoleName() == "radio button"]
+        self.assertEqual(radios, ["arrow: show nothing", "add point", "show a surface", "draw a surface",
+                                  "draw a bezier surface"])
+        self.assertEqual(self.korva.node(name="About").getRoleName(), "push button")
+        self.assertEqual(self.korva.node(name="shade").getRoleName(), "check box")
+
+    def test_a_reader_is_told_when_the_view_says_something_new(self):
+        heard = []
+        listener = lambda event: heard.append(event.source.description)
+        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-description")
+        try:
+            # The drag tool repaints nothing, yet changes the words. Each press waits for the
+            # last to be heard, as a user does.
+            for button, told in [("draw a bezier surface", "Bezier patch, wireframe, control net hidden."),
+                                 ("show control points", "Bezier patch, wireframe, control net shown."),
+                                 ("Enable drag control points", "Bezier patch, wireframe, control net shown. "
+                                                                "Dragging moves control points.")]:
+                press(self.korva.node(name=button))
+                self.assertTrue(wait_for(lambda: told in heard, 30), (button, heard))
+        finally:
+            pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-description")
+
+    def test_the_about_box_opens_by_a_press_and_names_its_icon(self):
+        press(self.korva.node(name="About"))  # answers at once, though the box is modal
+        box = self.korva.window("About fenlow")
+        self.assertIsNotNone(box, "the About box")
+        images = [n.name for n in self.korva.nodes(box) if n.getRoleName() == "image"]
+        self.assertEqual(images, ["Korva"])
+        self.assertTrue(self.korva.close(box))
+
+
+def screen_geometry(pid):
+    """The frame's window as the X server has it, in the screen's own pixels."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "fenlow"],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
+                           check=True).stdout
+    g = dict(re.findall(r"(\w+)=(\d+)", shell))
+    return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+
+class Scaled(unittest.TestCase):
+    def setUp(self):
+        self.korva = Korva(scale=2)
+
+    def tearDown(self):
+        self.korva.stop()
+
+    def test_the_view_spans_the_frame_in_screen_pixels(self):
+        x, y, width, height = screen_geometry(self.korva.process.pid)
+        vx, vy, vwidth, vheight = extents(self.korva.node(name="3-D view"))
+        # Qt keeps the frame's place in whole logical pixels: an odd screen position is one off.
+        self.assertLessEqual(abs(vx - x), 1)
+        self.assertEqual(vwidth, width)
+        self.assertGreater(vy, y)
+        self.assertLess(vy + vheight, y + height)
+
+    def test_a_click_where_the_about_button_is_said_to_be_presses_it(self):
+        x, y, width, height = extents(self.korva.node(name="About"))
+        self.assertEqual((width, height), (52, 50), "two screen pixels to each of the button's")
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1"],
+                       check=True)
+        box = self.korva.window("About fenlow")
+        self.assertIsNotNone(box, "the About box")
+        self.assertTrue(self.korva.close(box))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
