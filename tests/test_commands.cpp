@@ -13,26 +13,18 @@
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/shape.h"
+#include "support/button_states.h"
 #include "support/trace_capture.h"
 #include "view/korvaview.h"
 
 namespace {
 
-const UINT kButtons[] = {ID_ARROW,   ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH,
-                         ID_ROTATE,  ID_ENLARGE,   ID_SHRINK,        ID_SHADE,        ID_TEXTURE,
-                         ID_SHOW_CONTROL_POINTS,   ID_DRAG_CONTROL_POINTS,            ID_RESTORE};
-
-// One letter per button above: E enabled, C enabled and checked, d disabled, x disabled
-// but checked.
 std::string ButtonStates(const KorvaSession& korva) {
     korva.Idle();
-    std::string states;
-    for (UINT id : kButtons) {
+    return SpellButtonStates([&korva](UINT id) {
         QAction* action = korva.ToolBarAction(id);
-        const bool checked = action->isCheckable() && action->isChecked();
-        states += action->isEnabled() ? (checked ? 'C' : 'E') : (checked ? 'x' : 'd');
-    }
-    return states;
+        return CommandState{action->isEnabled(), action->isCheckable() && action->isChecked()};
+    });
 }
 
 void ExpectNear(const Matrix& actual, const Matrix& expected, double tolerance = 1e-12) {

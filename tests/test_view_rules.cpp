@@ -8,23 +8,13 @@
 #include <string>
 
 #include "resources/resource.h"
+#include "support/button_states.h"
 #include "view/viewrules.h"
 
 namespace {
 
-const UINT kButtons[] = {ID_ARROW,   ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH,
-                         ID_ROTATE,  ID_ENLARGE,   ID_SHRINK,        ID_SHADE,        ID_TEXTURE,
-                         ID_SHOW_CONTROL_POINTS,   ID_DRAG_CONTROL_POINTS,            ID_RESTORE};
-
-// One letter per button above: E enabled, C enabled and checked, d disabled, x disabled
-// but checked.
 std::string ButtonStates(const ViewSettings& settings) {
-    std::string states;
-    for (UINT id : kButtons) {
-        const CommandState state = CommandStateOf(id, settings);
-        states += state.bEnabled ? (state.bChecked ? 'C' : 'E') : (state.bChecked ? 'x' : 'd');
-    }
-    return states;
+    return SpellButtonStates([&settings](UINT id) { return CommandStateOf(id, settings); });
 }
 
 }  // namespace
