@@ -312,16 +312,23 @@ void CKorvaView::SelectModelview() {
 }
 
 // A change that keeps refuses for any element is taken back, so the scene keeps its last
-// orientation rather than one the context's single precision cannot hold. With the context
-// current.
-void CKorvaView::KeepModelviewIf(const double* pBefore, bool (*keeps)(double before, double after)) {
-    double m[16] = {};
-    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+// orientation rather than one the context's single precision cannot hold. Without the
+// context nothing changes, and false is returned.
+bool CKorvaView::ChangeModelview(const std::function<void()>& change, bool (*keeps)(double before, double after)) {
+    CurrentContext context(this);
+    if (!context.IsCurrent()) return false;
+    SelectModelview();
+    double before[16] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, before);
+    change();
+    double after[16] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, after);
     for (int i = 0; i < 16; ++i)
-        if (!keeps(pBefore[i], m[i])) {
-            glLoadMatrixd(pBefore);
-            return;
+        if (!keeps(before[i], after[i])) {
+            glLoadMatrixd(before);
+            break;
         }
+    return true;
 }
 
 // Only the two surface modes keep their orientation when the user leaves them. With the
@@ -406,15 +413,7 @@ void CKorvaView::OnShowControlPoints() {
 // The scale multiplies the current matrix, so it becomes part of the mode's orientation.
 void CKorvaView::ScaleScene(double factor) {
     ClearClassCursor();
-    {
-        CurrentContext context(this);
-        if (!context.IsCurrent()) return;
-        SelectModelview();
-        double before[16] = {};
-        glGetDoublev(GL_MODELVIEW_MATRIX, before);
-        glScaled(factor, factor, factor);
-        KeepModelviewIf(before, KeepsItsDigits);
-    }
+    if (!ChangeModelview([factor] { glScaled(factor, factor, factor); }, KeepsItsDigits)) return;
     RequestRepaint();
 }
 
@@ -594,15 +593,7 @@ void CKorvaView::ApplyRotation(CPoint point) {
     const double length = DragLength(dx, dy);
     const double angle = DragAngle(length);
     Format(m_strStatus, kRotationFormat, angle, dx, dy);
-    {
-        CurrentContext context(this);
-        if (!context.IsCurrent()) return;
-        SelectModelview();
-        double before[16] = {};
-        glGetDoublev(GL_MODELVIEW_MATRIX, before);
-        glRotated(angle, -dy / length, dx / length, 0.0);
-        KeepModelviewIf(before, StaysFinite);
-    }
+    if (!ChangeModelview([=] { glRotated(angle, -dy / length, dx / length, 0.0); }, StaysFinite)) return;
     RequestRepaint();
 }
 

@@ -1,6 +1,7 @@
 // The OpenGL view: display state, rendering context, scenes, commands and mouse handling.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/afxwin.h"
@@ -88,7 +89,7 @@ protected:
     void RequestRepaint();
     void ClearClassCursor();
     void SelectModelview();
-    void KeepModelviewIf(const double* pBefore, bool (*keeps)(double before, double after));
+    bool ChangeModelview(const std::function<void()>& change, bool (*keeps)(double before, double after));
 
     DECLARE_MESSAGE_MAP()
 
