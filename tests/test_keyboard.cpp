@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/qt/dockingtoolbar.h"
 #include "harness/korva_session.h"
 #include "harness/screen.h"
 #include "harness/view_state.h"
@@ -150,7 +151,13 @@ protected:
         if (!QTest::qWaitFor(done, 10000)) ADD_FAILURE() << keys << ": " << what << " within 10 s";
         korva.Idle();
     }
-    UINT FocusedButton() const { return ButtonCommand(QApplication::focusWidget(), korva); }
+    fw::DockingToolBar* Bar() const { return static_cast<fw::DockingToolBar*>(korva.ToolBar()); }
+    // The command of the toolbar button that the keyboard is on, docked or floating; 0 if none.
+    UINT FocusedButton() const {
+        if (const UINT docked = ButtonCommand(QApplication::focusWidget(), korva)) return docked;
+        const QToolButton* marked = Bar()->FloatingWindow() ? Bar()->FloatingWindow()->MarkedButton() : nullptr;
+        return marked ? marked->defaultAction()->data().toUInt() : 0;
+    }
     bool ViewHasFocus() const { return QApplication::focusWidget() == korva.Window()->centralWidget(); }
     QMenu* OpenMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }
@@ -194,4 +201,28 @@ TEST_P(RealKeys, ReachTheToolbarTheMenusAndTheAccelerators) {
     Type("F10", [&] { return OpenMenu() == Menu(0); }, "F10 opens the first menu");
     Type("Right", [&] { return OpenMenu() == Menu(1); }, "the arrow keys go from menu to menu");
     Type("Escape", [&] { return !OpenMenu() && ViewHasFocus(); }, "Escape goes straight back to the view");
+}
+
+TEST_P(RealKeys, WalkTheFloatingToolbarWhileTheFrameStaysActive) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return korva.Window()->isActiveWindow(); }, 20000)) << "the frame is active";
+    Bar()->FloatWhereItWas();
+    fw::FloatingBar* floater = Bar()->FloatingWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->windowHandle()->isExposed(); }, 20000)) << "it floats";
+    const QWindow* view = korva.ViewWindow();
+    MovePointerTo(ScreenPixelOf(view, QPoint(view->width() / 2, view->height() / 2)));
+
+    Type("Tab", [&] { return FocusedButton() == ID_APP_ABOUT; }, "Tab reaches the floating buttons");
+    RightUntil(ID_SHOW_CYLINDER);
+    Type("space", [&] { return korva.State().Mode() == ModeCylinder; }, "Space presses the floating button");
+    Type("Down", [&] { return FocusedButton() == ID_SHOW_SURFACE; }, "Down goes on through the rows");
+    Type("Up", [&] { return FocusedButton() == ID_SHOW_CYLINDER; }, "Up goes back");
+    RightUntil(ID_PLANE_PATCH);
+    Type("Return", [&] { return korva.State().Mode() == ModePatch; }, "Enter presses the floating button");
+    EXPECT_EQ(QApplication::activeWindow(), korva.Window()) << "the frame stays active";
+    Type("Escape", [&] { return ViewHasFocus() && !FocusedButton(); }, "Escape goes back to the view");
+    Type("Tab", [&] { return FocusedButton() == ID_PLANE_PATCH; }, "Tab comes back on the button last used");
+
+    Bar()->Dock(Qt::TopToolBarArea);
+    korva.Settle();
+    EXPECT_EQ(ButtonCommand(QApplication::focusWidget(), korva), ID_PLANE_PATCH) << "the keyboard docks with the bar";
 }

@@ -27,6 +27,11 @@ void DockingToolBar::Show(bool show) {
     }
     m_floater->setVisible(show);
     if (show) m_floater->raise();
+    TellFloatingShown(show);
+}
+
+void DockingToolBar::TellFloatingShown(bool shown) const {
+    if (m_floatingShown) m_floatingShown(shown);
 }
 
 // Qt floats a toolbar dragged off the frame as a bare strip; once the drag is over, the strip
@@ -126,6 +131,7 @@ void DockingToolBar::Float(QPoint topLeft) {
     m_floater->move(topLeft);
     m_floater->show();
     m_floater->raise();
+    TellFloatingShown(true);
 }
 
 void DockingToolBar::Dock(Qt::ToolBarArea area) {
@@ -137,6 +143,7 @@ void DockingToolBar::Dock(Qt::ToolBarArea area) {
     m_lastArea = area;
     m_frame->addToolBar(area, this);
     setVisible(true);
+    TellFloatingShown(false);
 }
 
 // A floating toolbar let go over a side of the frame, within the depth of a docked toolbar,

@@ -33,11 +33,14 @@ public:
     void Dock(Qt::ToolBarArea area);
     // Readies each button of the floating window as the docked ones were.
     void SetButtonSetup(std::function<void(QWidget*)> setup) { m_buttonSetup = std::move(setup); }
+    // Told whenever the floating window shows (true) or hides, docking or closed (false).
+    void SetFloatingShown(std::function<void(bool)> shown) { m_floatingShown = std::move(shown); }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    void TellFloatingShown(bool shown) const;
     void AfterDrag();
     bool DragByGripper(QEvent* event);
     Qt::ToolBarArea DockAreaAt(QPoint global) const;
@@ -46,6 +49,7 @@ private:
     QMainWindow* m_frame;
     std::function<void()> m_close;
     std::function<void(QWidget*)> m_buttonSetup;
+    std::function<void(bool)> m_floatingShown;
     QPointer<FloatingBar> m_floater;
     bool m_floating = false;
     std::optional<QPoint> m_lastFloated;

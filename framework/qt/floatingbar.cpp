@@ -1,5 +1,6 @@
 #include "framework/qt/floatingbar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -44,6 +47,32 @@ bool LeftButtonHeldOnX() {
 
 }  // namespace
 
+// The keyboard's mark is the focus ring the style draws on a button with the focus, which
+// these buttons never have: the frame keeps it.
+class FloatingBar::Button : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    bool Marked() const { return m_marked; }
+    void SetMarked(bool marked) {
+        if (marked == m_marked) return;
+        m_marked = marked;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        // Some styles ring only a focus that the keyboard moved, as this one always is.
+        if (m_marked) option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+
+private:
+    bool m_marked = false;
+};
+
 FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_handlers(std::move(handlers)) {
@@ -53,7 +82,7 @@ FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
     ReadButtonsAsCommands(this);
     setAccessibleName(toolbar->accessibleName());
     for (QAction* action : toolbar->actions()) {
-        auto* button = new QToolButton(this);
+        auto* button = new Button(this);
         button->setDefaultAction(action);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -82,6 +111,24 @@ FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
     // snaps to whole rows.
     setMinimumSize(SizeFor(1).width(), SizeFor(Count()).height());
     setMaximumSize(SizeFor(Count()).width(), SizeFor(1).height());
+}
+
+QToolButton* FloatingBar::ButtonAt(int index) const {
+    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void FloatingBar::MarkForKeyboard(int index) {
+    for (int i = 0; i < Count(); ++i) m_buttons[static_cast<std::size_t>(i)]->SetMarked(i == index);
+    // A screen reader follows the keyboard to the button, as it would a focused one.
+    if (QToolButton* marked = ButtonAt(index)) {
+        QAccessibleEvent focus(marked, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+QToolButton* FloatingBar::MarkedButton() const {
+    const auto marked = std::find_if(m_buttons.begin(), m_buttons.end(), [](const Button* b) { return b->Marked(); });
+    return marked == m_buttons.end() ? nullptr : *marked;
 }
 
 QRect FloatingBar::CaptionRect() const {

@@ -19,7 +19,8 @@ namespace fw {
 // elsewhere it moves and resizes itself. Its buttons stand for the toolbar's actions and
 // rewrap into as many rows as its width allows after every resize; it always holds whole
 // rows. Like the desktops' palettes it never takes the keyboard focus or the activation from
-// the frame it serves.
+// the frame it serves: the keyboard walks its buttons from the frame, which marks the one it
+// is on.
 class FloatingBar : public QWidget {
 public:
     struct Handlers {
@@ -39,6 +40,11 @@ public:
     int ColumnsForHeight(int height) const;
     QSize SizeFor(int columns) const;
     QRect CaptionRect() const;
+    // The button of the toolbar's action at this index; null past the ends.
+    QToolButton* ButtonAt(int index) const;
+    // Rings the button at this index as the one the keyboard is on; -1 rings none.
+    void MarkForKeyboard(int index);
+    QToolButton* MarkedButton() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +57,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    class Button;
+
     Qt::Edges EdgesAt(QPoint pos) const;
     void StartMoving(QPoint global);
     void WatchSystemGesture();
@@ -60,7 +68,7 @@ private:
     int Count() const { return static_cast<int>(m_buttons.size()); }
 
     Handlers m_handlers;
-    std::vector<QToolButton*> m_buttons;
+    std::vector<Button*> m_buttons;
     QToolButton* m_close = nullptr;
     QSize m_buttonSize;
     int m_columns = 1;
