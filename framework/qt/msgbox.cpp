@@ -5,7 +5,6 @@
 
 #include "framework/app.h"
 #include "framework/qt/native.h"
-#include "framework/resources.h"
 #include "framework/qt/runtime.h"
 #include "framework/testing/hooks.h"
 
@@ -38,10 +37,4 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT) {
                     QMessageBox::Ok, owner);
     box.exec();
     return IDOK;
-}
-
-int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
-    const char* text = "";
-    AfxLoadString(nIDPrompt, text);
-    return AfxMessageBox(text, nType, nIDHelp == UINT(-1) ? nIDPrompt : nIDHelp);
 }
