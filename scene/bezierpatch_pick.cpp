@@ -12,9 +12,11 @@ constexpr double kPickRadiusSquared = 2.0;
 }  // namespace
 
 bool CBezierPatch::PickControlPoint(int x, int y) {
+    // Zeroed once, not for every point: a hover runs this loop, and the reads fill it anew.
+    WindowTransform t{};
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            const WindowTransform t = ReadWindowTransform();
+            ReadWindowTransform(t);
 
             const double* point = m_ctrl[row][col];
             GLdouble wx = 0.0, wy = 0.0, wz = 0.0;
