@@ -5,19 +5,19 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPoint>
-#include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "bench_world.h"
 #include "baseline/hover_event.h"
 #include "figures.h"
-#include "median.h"
 #include "framework/testing/testing.h"
 #include "harness/view_geometry.h"
 #include "resources/resource.h"
+#include "rounds.h"
 #include "scene/bezierpatch.h"
 #include "targets.h"
 #include "view/korvaview.h"
@@ -37,37 +37,77 @@ void EnterDragTool() {
     baseline::LoadIdentityOrientation();
 }
 
+// Moves made ready beforehand, back and forth between two positions, each timed alone.
+class Moves {
+public:
+    Moves(QPoint a, QPoint b) : m_moves{World().korva.ReadyMoveTo(a), World().korva.ReadyMoveTo(b)} {}
+    double TimeNext() {
+        const KorvaSession::ReadyMove& move = m_moves[m_next++ % 2];
+        return SecondsOf([&] { move.Send(); });
+    }
+
+private:
+    KorvaSession::ReadyMove m_moves[2];
+    unsigned m_next = 0;
+};
+
+constexpr RoundPlan kMouseRounds{40, 50};
+
+// A mouse move made ready for the bare window, which Qt delivers to it as to the view's.
+class BareMove {
+public:
+    explicit BareMove(BareGlWindow& window)
+        : m_window(window), m_event(QEvent::MouseMove, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                                    Qt::NoButton, Qt::NoModifier) {}
+    double Time() {
+        return SecondsOf([&] { QCoreApplication::sendEvent(&m_window, &m_event); });
+    }
+
+private:
+    BareGlWindow& m_window;
+    QMouseEvent m_event;
+};
+
 // A hover away from every control point tests all 16. Each handler binds the view's
-// context and releases it again, as the program does for every message; the bare side does
-// the same per event, and, beside it, the projections alone in a context kept current.
+// context and releases it again, as the program does for every message; the bare window
+// does the same with each move Qt delivers to it. Beside it, for comparison, the same bare
+// work called directly, without an event, and the projections alone in a context kept
+// current.
 void Hover(benchmark::State& state) {
     EnterDragTool();
     BenchWorld& world = World();
-    const QPoint away[2] = {{5, 5}, {6, 5}};
-    std::vector<double> ours, perEvent, projections;
+    Moves moves({5, 5}, {6, 5});
+    BareMove bareMove(world.bare);
     int projected = 0;
-    int i = 0;
+    world.bare.OnMouseMove([&] { projected += baseline::HoverEvent(world.bare, world.data); });
+    Comparison delivered, called, projections;
     for (auto _ : state) {
-        const QPoint point = away[i++ % 2];
-        const double o = SecondsOf([&] { world.korva.Move(point); });
-        perEvent.push_back(SecondsOf([&] { projected += baseline::HoverEvent(world.bare, world.data); }));
-        world.bare.MakeCurrent();
-        projections.push_back(SecondsOf([&] { projected += baseline::ProjectControlPoints(world.data); }));
-        ours.push_back(o);
-        state.SetIterationTime(o);
+        delivered = CompareInRounds(kMouseRounds, [&] { return moves.TimeNext(); }, [&] { return bareMove.Time(); });
+        called = CompareInRounds(
+            kMouseRounds, [&] { return moves.TimeNext(); },
+            [&] { return SecondsOf([&] { projected += baseline::HoverEvent(world.bare, world.data); }); });
+        projections = CompareInRounds(
+            kMouseRounds, [&] { return moves.TimeNext(); },
+            [&] {
+                world.bare.MakeCurrent();
+                return SecondsOf([&] { projected += baseline::ProjectControlPoints(world.data); });
+            });
+        state.SetIterationTime(delivered.ours);
     }
+    world.bare.OnMouseMove(nullptr);
     benchmark::DoNotOptimize(projected);
-    const double o = Median(ours), e = Median(perEvent), p = Median(projections);
-    state.counters["ours_us"] = o * 1e6;
-    state.counters["bare_event_us"] = e * 1e6;
-    state.counters["bare_projections_us"] = p * 1e6;
-    char goal[64];
-    std::snprintf(goal, sizeof goal, "%s and < %.0f us", AtMost(target::kHoverRatio).c_str(),
-                  target::kHoverSeconds * 1e6);
-    RecordFigure({"hover pick (bind, 16 projections, release)", Microseconds(o), Microseconds(e), Ratio(o / e),
-                  goal, o / e <= target::kHoverRatio && o < target::kHoverSeconds});
-    RecordFigure({"hover pick against the projections alone", Microseconds(o), Microseconds(p), Ratio(o / p), kNoTarget,
-                  false});
+    state.counters["ours_us"] = delivered.ours * 1e6;
+    state.counters["bare_event_us"] = delivered.bare * 1e6;
+    state.counters["bare_called_us"] = called.bare * 1e6;
+    state.counters["bare_projections_us"] = projections.bare * 1e6;
+    state.counters["ratio"] = delivered.ratio;
+    FigureRow row = RatioRow("hover pick, a move delivered by Qt (bind, 16 projections, release)", delivered,
+                             target::kHoverRatio);
+    row.target += " and < " + Microseconds(target::kHoverSeconds);
+    if (delivered.ours >= target::kHoverSeconds) row.verdict = Verdict::Fail;
+    RecordFigure(row);
+    RecordFigure(ComparedRow("hover pick against the bare pick called without an event", called));
+    RecordFigure(ComparedRow("hover pick against the projections alone", projections));
     world.korva.Settle();
 }
 
@@ -106,19 +146,21 @@ void Drag(benchmark::State& state) {
         return;
     }
     world.korva.Press(press);
-    const QPoint moves[2] = {press + QPoint(20, 20), press + QPoint(21, 20)};
+    const QPoint targets[2] = {press + QPoint(20, 20), press + QPoint(21, 20)};
+    Moves moves(targets[0], targets[1]);
+    unsigned bareMoves = 0;
     const int paintsBefore = fw::testing::PaintCount();
-    std::vector<double> ours, bare;
     std::size_t textLength = 0;
-    int i = 0;
+    Comparison comparison;
     for (auto _ : state) {
-        const QPoint point = moves[i++ % 2];
-        const double o = SecondsOf([&] { world.korva.Move(point); });
-        world.bare.MakeCurrent();
-        const double b = SecondsOf([&] { textLength += BareDragMove(point, 0.5).size(); });
-        ours.push_back(o);
-        bare.push_back(b);
-        state.SetIterationTime(o);
+        comparison = CompareInRounds(
+            kMouseRounds, [&] { return moves.TimeNext(); },
+            [&] {
+                world.bare.MakeCurrent();
+                const QPoint point = targets[bareMoves++ % 2];
+                return SecondsOf([&] { textLength += BareDragMove(point, 0.5).size(); });
+            });
+        state.SetIterationTime(comparison.ours);
     }
     benchmark::DoNotOptimize(textLength);
     world.korva.Settle();
@@ -126,19 +168,21 @@ void Drag(benchmark::State& state) {
     world.korva.Release(press);
     world.korva.Settle();
 
-    const double o = Median(ours), b = Median(bare);
-    state.counters["ours_us"] = o * 1e6;
-    state.counters["bare_us"] = b * 1e6;
+    state.counters["ours_us"] = comparison.ours * 1e6;
+    state.counters["bare_us"] = comparison.bare * 1e6;
     state.counters["paints"] = paints;
+    FigureRow row = ComparedRow("drag move (unprojection + status text)", comparison);
     char shown[64];
-    std::snprintf(shown, sizeof shown, "%.1f us, %d paints", o * 1e6, paints);
-    RecordFigure({"drag move (unprojection + status text)", shown, Microseconds(b), Ratio(o / b),
-                  DragTarget(), o < target::kDragSeconds && paints == 0});
+    std::snprintf(shown, sizeof shown, "%.1f us, %d paints", comparison.ours * 1e6, paints);
+    row.ours = shown;
+    row.target = DragTarget();
+    row.verdict = comparison.ours < target::kDragSeconds && paints == 0 ? Verdict::Pass : Verdict::Fail;
+    RecordFigure(row);
 }
 
 }  // namespace
 
 void RegisterMouseBenchmarks() {
-    benchmark::RegisterBenchmark("hover pick", Hover)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("drag move", Drag)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("hover pick", Hover)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("drag move", Drag)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 }

@@ -18,8 +18,8 @@
 #include "app/korvadoc.h"
 #include "bench_world.h"
 #include "figures.h"
-#include "median.h"
 #include "resources/resource.h"
+#include "rounds.h"
 #include "scene/shape.h"
 #include "targets.h"
 #include "view/korvaview.h"
@@ -124,34 +124,16 @@ void BareFrame(const PaintScene& scene) {
     glFinish();
 }
 
-struct FramePair {
-    double ours;
-    double bare;
-};
-
-// Alternates the two sides frame by frame, so that a change in the machine's load falls
-// on both alike; the first frames settle the state the scene leaves in each context.
-FramePair MeasureFrames(benchmark::State* state, const PaintScene& scene, int frames) {
+// Ours and the baseline frame after frame in alternating rounds; the settling round also
+// settles the state each scene leaves in its context.
+Comparison CompareFrames(const PaintScene& scene, RoundPlan plan) {
     BenchWorld& world = World();
-    std::vector<double> ours;
-    std::vector<double> bare;
-    auto one = [&](bool keep) {
-        const double o = SecondsOf([&] { world.korva.PaintAndFinish(); });
-        world.bare.MakeCurrent();
-        const double b = SecondsOf([&] { BareFrame(scene); });
-        if (keep) {
-            ours.push_back(o);
-            bare.push_back(b);
-        }
-        return o;
-    };
-    for (int i = 0; i < 3; ++i) one(false);
-    if (state) {
-        for (auto _ : *state) state->SetIterationTime(one(true));
-    } else {
-        for (int i = 0; i < frames; ++i) one(true);
-    }
-    return {Median(ours), Median(bare)};
+    return CompareInRounds(
+        plan, [&] { return SecondsOf([&] { world.korva.PaintAndFinish(); }); },
+        [&] {
+            world.bare.MakeCurrent();
+            return SecondsOf([&] { BareFrame(scene); });
+        });
 }
 
 QImage Picture(QWindow* window) {
@@ -176,15 +158,21 @@ bool SamePictures() {
 
 void MeasurePaint(benchmark::State& state, const PaintScene* scene) {
     Enter(*scene);
-    const FramePair median = MeasureFrames(&state, *scene, 0);
-    const double ratio = median.ours / median.bare;
+    Comparison frames;
+    for (auto _ : state) {
+        frames = CompareFrames(*scene, {60, 5});
+        state.SetIterationTime(frames.ours);
+    }
     const bool same = SamePictures();
-    state.counters["ours_us"] = median.ours * 1e6;
-    state.counters["bare_us"] = median.bare * 1e6;
-    state.counters["ratio"] = ratio;
-    RecordFigure({scene->figure, Microseconds(median.ours), Microseconds(median.bare),
-                  same ? Ratio(ratio) : Ratio(ratio) + " (pictures differ)", AtMost(target::kPaintRatio),
-                  same && ratio <= target::kPaintRatio});
+    state.counters["ours_us"] = frames.ours * 1e6;
+    state.counters["bare_us"] = frames.bare * 1e6;
+    state.counters["ratio"] = frames.ratio;
+    FigureRow row = RatioRow(scene->figure, frames, target::kPaintRatio);
+    if (!same) {
+        row.ratio += " (pictures differ)";
+        row.verdict = Verdict::Fail;
+    }
+    RecordFigure(row);
 }
 
 // Ten sizes from 256 to 2048 pixels square, each 2^(1/3) times the last.
@@ -228,11 +216,11 @@ void Growth(benchmark::State& state) {
                 state.SkipWithError("the view could not be sized");
             }
             Enter(kShadedPatch);
-            const FramePair median = MeasureFrames(nullptr, kShadedPatch, 40);
+            const Comparison frames = CompareFrames(kShadedPatch, {8, 5});
             pixels.push_back(double(size) * size);
-            ours.push_back(median.ours);
-            bare.push_back(median.bare);
-            out << size << ' ' << median.ours * 1e6 << ' ' << median.bare * 1e6 << '\n';
+            ours.push_back(frames.ours);
+            bare.push_back(frames.bare);
+            out << size << ' ' << frames.ours * 1e6 << ' ' << frames.bare * 1e6 << '\n';
         }
     }
     World().korva.Command(ID_VIEW_TOOLBAR);
@@ -248,8 +236,10 @@ void Growth(benchmark::State& state) {
     char ours2048[64], bare2048[64];
     std::snprintf(ours2048, sizeof ours2048, "slope %.2f (%.1f ms at 2048^2)", oursSlope, ours.back() * 1e3);
     std::snprintf(bare2048, sizeof bare2048, "slope %.2f (%.1f ms at 2048^2)", bareSlope, bare.back() * 1e3);
-    RecordFigure({"growth: shaded patch, 256^2 to 2048^2", ours2048, bare2048, Ratio(ours.back() / bare.back()),
-                  "time ~ pixels^s, s " + AtMost(target::kGrowthSlope), oursSlope <= target::kGrowthSlope});
+    FigureRow row{"growth: shaded patch, 256^2 to 2048^2", ours2048, bare2048, Ratio(ours.back() / bare.back())};
+    row.target = "time ~ pixels^s, s " + AtMost(target::kGrowthSlope);
+    row.verdict = oursSlope <= target::kGrowthSlope ? Verdict::Pass : Verdict::Fail;
+    RecordFigure(row);
 }
 
 }  // namespace
@@ -260,7 +250,7 @@ void RegisterPaintBenchmarks() {
     for (const PaintScene& scene : kScenes)
         benchmark::RegisterBenchmark(scene.figure, MeasurePaint, &scene)
             ->UseManualTime()
-            ->Iterations(120)
+            ->Iterations(1)
             ->Unit(benchmark::kMicrosecond);
 }
 

@@ -1,11 +1,11 @@
-// Every target of the suite's table, in one place: the in-process figures check against
-// these, and run_suite.sh reads the whole-process ones from bench_targets.
+// Every target of the suite's table, in one place: korva_bench and process_figures judge
+// their rows against these.
 #pragma once
 
 namespace target {
 
 inline constexpr double kPaintRatio = 1.05;
-inline constexpr double kHoverRatio = 1.3;  // against a bare pick that binds and releases too
+inline constexpr double kHoverRatio = 1.15;  // against a bare pick that binds and releases too
 inline constexpr double kHoverSeconds = 50e-6;
 inline constexpr double kDragSeconds = 20e-6;
 inline constexpr double kGrowthSlope = 1.1;

@@ -96,13 +96,25 @@ void KorvaSession::MoveAlong(QPoint from, QPoint to, int steps) const {
     for (int i = 1; i <= steps; ++i) Move(from + (to - from) * i / steps);
 }
 
+KorvaSession::ReadyMove::ReadyMove(QWindow* window, std::unique_ptr<QMouseEvent> event)
+    : m_window(window), m_event(std::move(event)) {}
+
+void KorvaSession::ReadyMove::Send() const { QCoreApplication::sendEvent(m_window, m_event.get()); }
+
+KorvaSession::ReadyMove KorvaSession::ReadyMoveTo(QPoint point) const {
+    return {ViewWindow(), MouseEvent(QEvent::MouseMove, point, Qt::NoButton)};
+}
+
 void KorvaSession::SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button) const {
     if (type == QEvent::MouseButtonPress) m_held |= button;
     if (type == QEvent::MouseButtonRelease) m_held &= ~button;
-    QWindow* window = ViewWindow();
+    QCoreApplication::sendEvent(ViewWindow(), MouseEvent(type, point, button).get());
+}
+
+std::unique_ptr<QMouseEvent> KorvaSession::MouseEvent(QEvent::Type type, QPoint point, Qt::MouseButton button) const {
     const QPointF local(point);
-    QMouseEvent event(type, local, local, window->mapToGlobal(local), button, m_held, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &event);
+    return std::make_unique<QMouseEvent>(type, local, local, ViewWindow()->mapToGlobal(local), button, m_held,
+                                         Qt::NoModifier);
 }
 
 void KorvaSession::Idle() const { fw::RunIdleNow(); }

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QImage>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QToolBar>
 #include <QWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/afxtypes.h"
@@ -64,6 +66,20 @@ public:
     // Moves in even steps from one position towards another, the last step landing on it.
     void MoveAlong(QPoint from, QPoint to, int steps) const;
 
+    // A move made ready beforehand: Send() hands it to the view's window as a direct Move
+    // does, so that timing Send() measures the program's handling of the event alone, not
+    // the making of it, which a user's move leaves to Qt.
+    class ReadyMove {
+    public:
+        ReadyMove(QWindow* window, std::unique_ptr<QMouseEvent> event);
+        void Send() const;
+
+    private:
+        QWindow* m_window;
+        std::unique_ptr<QMouseEvent> m_event;
+    };
+    ReadyMove ReadyMoveTo(QPoint point) const;
+
     // Runs the idle pass now, as the event loop would after input.
     void Idle() const;
     // Handles pending events for the given time, then the idle pass.
@@ -91,6 +107,7 @@ public:
 
 private:
     void SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button) const;
+    std::unique_ptr<QMouseEvent> MouseEvent(QEvent::Type type, QPoint point, Qt::MouseButton button) const;
 
     Delivery m_delivery;
     mutable Qt::MouseButtons m_held;

@@ -65,3 +65,7 @@ void BareGlWindow::Present() {
     m_context.swapBuffers(this);
     glFinish();
 }
+
+void BareGlWindow::mouseMoveEvent(QMouseEvent*) {
+    if (m_onMouseMove) m_onMouseMove();
+}

@@ -2,8 +2,10 @@
 // once and kept current, as a bare OpenGL program would run.
 #pragma once
 
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QWindow>
+#include <functional>
 
 class BareGlWindow : public QWindow {
 public:
@@ -21,6 +23,13 @@ public:
 
     QOpenGLContext& Context() { return m_context; }
 
+    // What the window does with each mouse move that Qt delivers to it; nothing until set.
+    void OnMouseMove(std::function<void()> handler) { m_onMouseMove = std::move(handler); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
     QOpenGLContext m_context;
+    std::function<void()> m_onMouseMove;
 };
