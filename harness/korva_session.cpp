@@ -16,9 +16,10 @@
 #include "harness/screen.h"
 #include "view/korvaview.h"
 
-KorvaSession::KorvaSession(Delivery delivery) : m_delivery(delivery) {
+KorvaSession::KorvaSession(Delivery delivery, Compositor compositor) : m_delivery(delivery) {
     // A compositor draws its pointer into the output, where the view's pictures are read.
-    if (OnWayland()) MovePointerTo(ScreenCorner());
+    const bool kiosk = OnWayland() && compositor == Compositor::Kiosk;
+    if (kiosk) MovePointerTo(ScreenCorner());
     theApp.InitNames(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
     QCoreApplication::setApplicationName(QString::fromUtf8(theApp.m_pszExeName));
     if (!theApp.InitInstance() || !theApp.m_pMainWnd) throw std::runtime_error("the main frame was not created");
@@ -26,7 +27,7 @@ KorvaSession::KorvaSession(Delivery delivery) : m_delivery(delivery) {
         throw std::runtime_error("the view never showed within 30 s");
     // The compositor tells the frame that the pointer is over it when it pleases; heard later,
     // it would tell the view that the pointer has left it, in the middle of a test's moves.
-    if (OnWayland() && !QTest::qWaitFor([this] { return Window()->underMouse(); }, 20000))
+    if (kiosk && !QTest::qWaitFor([this] { return Window()->underMouse(); }, 20000))
         throw std::runtime_error("the compositor never put the pointer over the frame");
     Settle();
 }

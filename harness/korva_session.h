@@ -35,7 +35,11 @@ public:
     // test program makes one before every test, each benchmark program as it starts, so
     // that faults and trace sinks set before the session take part in its start-up), waits
     // for the view to show, and settles.
-    explicit KorvaSession(Delivery delivery = Delivery::ThroughWindowSystem);
+    // On Wayland under the tests' kiosk shell, which shows the frame full-screen, the pointer
+    // rests in the screen's corner, over the frame, before a test starts. A desktop shell
+    // places the frame where it likes: a test under it finds the frame itself.
+    enum class Compositor { Kiosk, Desktop };
+    explicit KorvaSession(Delivery delivery = Delivery::ThroughWindowSystem, Compositor compositor = Compositor::Kiosk);
     ~KorvaSession();
     KorvaSession(const KorvaSession&) = delete;
     KorvaSession& operator=(const KorvaSession&) = delete;

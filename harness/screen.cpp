@@ -88,4 +88,16 @@ void PressLeftButton() { Hand({"mousedown", "1"}); }
 void ReleaseLeftButton() { Hand({"mouseup", "1"}); }
 void PressKey(const char* name) { Hand({"keydown", name}); }
 void ReleaseKey(const char* name) { Hand({"keyup", name}); }
+bool DragWithLeftButton(QPoint from, QPoint to) {
+    MovePointerTo(from);
+    PressLeftButton();
+    const bool heard = QTest::qWaitFor([] { return QGuiApplication::mouseButtons() != Qt::NoButton; }, 10000);
+    for (int i = 1; i <= 5; ++i) {
+        MovePointerTo(from + (to - from) * i / 5);
+        QTest::qWait(100);
+    }
+    ReleaseLeftButton();
+    return heard;
+}
+
 void DoubleClickLeftButton() { Hand({"click", "--repeat", "2", "--delay", "60", "1"}); }

@@ -40,3 +40,8 @@ void PressKey(const char* name);
 void ReleaseKey(const char* name);
 // Two clicks at once, as quick as a user's double click however busy the machine is.
 void DoubleClickLeftButton();
+// Presses the left button at one screen pixel, moves it in steps to another and lets go
+// there, at a hand's pace: a window system takes the pointer over a moment after the program
+// asks it to, and a release before that would leave it waiting. False when the program never
+// heard the press.
+bool DragWithLeftButton(QPoint from, QPoint to);

@@ -43,19 +43,7 @@ protected:
         if (Floater()) AwaitShown(Floater());
     }
 
-    // Presses the real left button at one screen position, moves it in steps to another and
-    // lets go there, at a hand's pace: a window manager takes over the pointer a moment
-    // after the program asks it to, and a release before that would leave it waiting.
-    void Drag(QPoint from, QPoint to) const {
-        MovePointerTo(from);
-        PressLeftButton();
-        Await([] { return QGuiApplication::mouseButtons() != Qt::NoButton; }, "the press");
-        for (int i = 1; i <= 5; ++i) {
-            MovePointerTo(from + (to - from) * i / 5);
-            QTest::qWait(100);
-        }
-        ReleaseLeftButton();
-    }
+    void Drag(QPoint from, QPoint to) const { EXPECT_TRUE(DragWithLeftButton(from, to)) << "the press heard"; }
 
     // Waits for what a drag or click leads to; fails naming it when it does not come.
     void Await(const std::function<bool()>& done, const char* what) const {

@@ -1,0 +1,176 @@
+// The floating toolbar on a desktop's Wayland compositor (weston's desktop shell, which
+// places, moves and resizes every window): a client may not place its own windows, so the
+// compositor moves the toolbar by its caption and resizes it by its edges, driven here by
+// the real pointer. Where the windows lie is read off the screen, as the program cannot
+// know it: the pointer finds the frame, a picture finds the floating caption.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QTest>
+#include <QToolBar>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/qt/dockingtoolbar.h"
+#include "framework/qt/floatingbar.h"
+#include "harness/korva_session.h"
+#include "harness/screen.h"
+
+namespace {
+
+// Qt's messages while one lives, passed on as ever.
+class QtMessages {
+public:
+    QtMessages() {
+        heard = &m_messages;
+        previous = qInstallMessageHandler(Note);
+    }
+    ~QtMessages() {
+        qInstallMessageHandler(previous);
+        heard = nullptr;
+    }
+    std::vector<std::string> Containing(const QString& word) const {
+        std::vector<std::string> found;
+        for (const QString& m : m_messages)
+            if (m.contains(word, Qt::CaseInsensitive)) found.push_back(m.toStdString());
+        return found;
+    }
+
+private:
+    static void Note(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (heard) heard->push_back(message);
+        if (previous) previous(type, context, message);
+    }
+    static inline std::vector<QString>* heard = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+    std::vector<QString> m_messages;
+};
+
+// Where the program last heard the pointer move, in Qt's global coordinates.
+class PointerWatch : public QObject {
+public:
+    PointerWatch() { qApp->installEventFilter(this); }
+    ~PointerWatch() override { qApp->removeEventFilter(this); }
+    std::optional<QPoint> last;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove)
+            last = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        return false;
+    }
+};
+
+class FloatingOnWeston : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnWayland()) GTEST_SKIP() << "a Wayland compositor's own move and resize";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(korva.Window(), 20000));
+    }
+
+    fw::DockingToolBar* Bar() const { return static_cast<fw::DockingToolBar*>(korva.ToolBar()); }
+    fw::FloatingBar* Floater() const { return Bar()->FloatingWindow(); }
+    qreal Ratio() const { return korva.Window()->devicePixelRatio(); }
+
+    void Await(const std::function<bool()>& done, const char* what) const {
+        if (!QTest::qWaitFor(done, 10000)) ADD_FAILURE() << what << " did not happen within 10 s";
+        korva.Settle();
+    }
+
+    // The screen pixel of the frame's top left. The compositor placed the frame wherever it
+    // liked, but always over the middle of the screen (the frame is more than half the
+    // screen's size): the pointer put there is heard at a place in the frame.
+    QPoint FrameOnScreen() const {
+        const QPoint middle = ScreenCorner() / 2;
+        PointerWatch watch;
+        std::optional<QPoint> heard;
+        for (const QPoint at : {middle + QPoint(8, 8), middle}) {
+            watch.last.reset();
+            MovePointerTo(at);
+            if (!QTest::qWaitFor([&] { return watch.last.has_value(); }, 10000)) return {};
+            heard = watch.last;
+        }
+        return middle - (QPointF(korva.Window()->mapFromGlobal(*heard)) * Ratio()).toPoint();
+    }
+
+    // The screen pixel of the floating caption's top left: the one run of the caption's
+    // colour as wide as the caption, on a picture of the whole screen.
+    std::optional<QPoint> CaptionOnScreen(const QImage& before = {}) const {
+        const QImage screen = SettledScreenPicture(QRect(QPoint(0, 0), ScreenCorner()), before);
+        const QRgb colour = Floater()->palette().color(QPalette::Highlight).rgb();
+        const int wanted = qRound(Floater()->CaptionRect().width() * Ratio());
+        for (int y = 0; y < screen.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < screen.width(); ++x) {
+                run = (screen.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? run + 1 : 0;
+                if (run == wanted) return QPoint(x + 1 - wanted, y);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A point of the caption clear of its title and close box, given the caption's top left.
+    QPoint GripOn(QPoint caption) const {
+        const QRect rect = Floater()->CaptionRect();
+        return caption + (QPointF(rect.width() * 0.6, rect.height() / 2.0) * Ratio()).toPoint();
+    }
+
+    KorvaSession korva{KorvaSession::Delivery::ThroughWindowSystem, KorvaSession::Compositor::Desktop};
+};
+
+}  // namespace
+
+TEST_F(FloatingOnWeston, TheCompositorMovesItByTheCaptionAndResizesItByAnEdgeWithoutAGrabWarning) {
+    QtMessages messages;
+    const QPoint frame = FrameOnScreen();
+    QToolBar* bar = korva.ToolBar();
+    QWidget* view = korva.Window()->centralWidget();
+    const auto onScreen = [&](QWidget* widget, QPoint logical) {
+        return frame + (QPointF(widget->mapTo(korva.Window(), logical)) * Ratio()).toPoint();
+    };
+
+    // Dragged off by the gripper into the view, it floats where the compositor puts it.
+    ASSERT_TRUE(DragWithLeftButton(onScreen(bar, QPoint(4, bar->height() / 2)), onScreen(view, view->rect().center())));
+    Await([this] { return Bar()->IsFloatingWindow() && Floater() && Floater()->windowHandle()->isExposed(); },
+          "floating by the gripper's drag");
+    ASSERT_TRUE(Floater());
+    EXPECT_EQ(messages.Containing("grab"), std::vector<std::string>{}) << "no pointer grab asked of the compositor";
+    const QImage floated = SettledScreenPicture(QRect(QPoint(0, 0), ScreenCorner()));
+    const std::optional<QPoint> start = CaptionOnScreen();
+    ASSERT_TRUE(start) << "the floating caption on the screen";
+
+    // Moved by the caption toward the middle of the screen, so that it stays on it. The
+    // compositor takes the move over a step into the drag, so it may trail the pointer by
+    // that step: more than half the way will do.
+    const QPoint middle = ScreenCorner() / 2;
+    const QPoint by(start->x() > middle.x() ? -240 : 240, start->y() > middle.y() ? -160 : 160);
+    ASSERT_TRUE(DragWithLeftButton(GripOn(*start), GripOn(*start) + by));
+    korva.Settle();
+    const std::optional<QPoint> moved = CaptionOnScreen(floated);
+    ASSERT_TRUE(moved) << "the caption on the screen after the move";
+    EXPECT_LT(2 * (*moved - (*start + by)).manhattanLength(), by.manhattanLength())
+        << "from " << start->x() << "," << start->y() << " by " << by.x() << "," << by.y() << " to " << moved->x()
+        << "," << moved->y();
+    EXPECT_TRUE(Bar()->IsFloatingWindow()) << "a move by the compositor docks nothing";
+
+    // Its right edge dragged halfway in, the compositor narrows it and it rewraps into rows.
+    const QSize wide = Floater()->size();
+    const QPoint corner = *moved - (QPointF(Floater()->CaptionRect().topLeft()) * Ratio()).toPoint();
+    const QPoint edge = corner + (QPointF(wide.width() - 2, wide.height() / 2.0) * Ratio()).toPoint();
+    ASSERT_TRUE(DragWithLeftButton(edge, edge - QPoint(qRound(wide.width() * Ratio() / 2), 0)));
+    Await([&] { return Floater()->width() < wide.width() && Floater()->height() > wide.height(); },
+          "the resize by the right edge");
+    EXPECT_LE(Floater()->width(), wide.width() * 3 / 4);
+
+    // A double click on the caption docks it where it was.
+    const std::optional<QPoint> narrowed = CaptionOnScreen();
+    ASSERT_TRUE(narrowed) << "the caption on the screen after the resize";
+    MovePointerTo(GripOn(*narrowed));
+    DoubleClickLeftButton();
+    Await([&] { return !Bar()->IsFloatingWindow() && bar->isVisible(); }, "docking by a double click");
+
+    EXPECT_EQ(messages.Containing("grab"), std::vector<std::string>{}) << "nor while moving, resizing and docking";
+}
