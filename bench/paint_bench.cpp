@@ -160,7 +160,7 @@ void MeasurePaint(benchmark::State& state, const PaintScene* scene) {
     Enter(*scene);
     Comparison frames;
     for (auto _ : state) {
-        frames = CompareFrames(*scene, {60, 5});
+        frames = CompareFrames(*scene, {60, 8});
         state.SetIterationTime(frames.ours);
     }
     const bool same = SamePictures();
