@@ -12,7 +12,8 @@
 class CWnd;
 
 // Runs open(), which shows a modal dialog; work gets the dialog once it is up and must
-// close it. Returns what open() returned.
+// close it. The first failure inside work ends it and rejects the dialog, so that a failing
+// test fails rather than waits. Returns what open() returned.
 int RunModal(const std::function<int()>& open, const std::function<void(QDialog&)>& work);
 
 // The widget of dialog item nID, as the class the test expects (null when it is not one).
