@@ -33,5 +33,4 @@ DWORD SetClassLong(HWND hWnd, int nIndex, LONG dwNewLong);
 namespace fw {
 // Which system cursor a handle is: IDC_ARROW.value and so on, 0 for none.
 int CursorIdOf(HCURSOR hCursor);
-HCURSOR ClassCursor(HWND hWnd);
 }  // namespace fw

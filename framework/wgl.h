@@ -57,12 +57,3 @@ BOOL SwapBuffers(HDC hdc);
 
 DWORD GetLastError();
 void SetLastError(DWORD dwErrCode);
-
-namespace fw {
-// What the driver gave a context, for checking it against what was asked.
-struct ContextInfo {
-    int redBits, greenBits, blueBits, alphaBits, depthBits;
-    bool doubleBuffered;
-};
-ContextInfo DescribeContext(HGLRC hglrc);
-}  // namespace fw

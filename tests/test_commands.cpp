@@ -8,6 +8,7 @@
 #include "app/korvadoc.h"
 #include "app/mainfrm.h"
 #include "framework/input.h"
+#include "framework/testing/probes.h"
 #include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/korva.h"
+#include "framework/testing/probes.h"
 #include "framework/testing/testing.h"
 #include "app/mainfrm.h"
 #include "harness/korva_session.h"

@@ -8,6 +8,7 @@
 
 #include "framework/qt/native.h"
 #include "framework/qt/runtime.h"
+#include "framework/testing/probes.h"
 
 struct HCURSOR__ {
     int id;

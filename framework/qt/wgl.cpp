@@ -10,6 +10,7 @@
 
 #include "framework/qt/native.h"
 #include "framework/qt/runtime.h"
+#include "framework/testing/probes.h"
 #include "framework/testing/hooks.h"
 
 // A context belongs to the window it was made for: one whose deletion failed goes with it.
