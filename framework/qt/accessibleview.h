@@ -12,8 +12,9 @@ namespace fw {
 // The widget that holds the view's window reads as the view.
 void ReadAsView(QWidget* holder, CView* view);
 
-// Tells a reader the view's description changed, when it did since the last call: after each
-// paint, and after each idle pass, since a tool changes the words without a paint.
+// Tells a reader the view's description changed, when it did since the last call. The idle
+// pass that follows every input calls it: whatever changed the words came with input, and a
+// tool changes them without a paint.
 void TellViewDescription(CView* view);
 
 }  // namespace fw

@@ -95,5 +95,4 @@ void CView::OnPaint(bool bErase) {
         Dispatch(erase);
     }
     OnDraw(&dc);
-    fw::TellViewDescription(this);
 }
