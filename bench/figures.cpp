@@ -58,6 +58,15 @@ FigureRow RatioRow(const std::string& figure, const Comparison& c, double target
     return row;
 }
 
+void FailOutright(FigureRow& row) {
+    row.verdict = Verdict::Fail;
+    row.steadiness = Steadiness::Steady;
+}
+
+bool FailsBeyondDoubt(const FigureRow& row) {
+    return row.verdict == Verdict::Fail && row.steadiness != Steadiness::Unsteady;
+}
+
 void RecordFigure(const FigureRow& row) {
     auto& rows = Rows();
     auto same = std::find_if(rows.begin(), rows.end(), [&](const FigureRow& r) { return r.figure == row.figure; });

@@ -33,6 +33,11 @@ struct FigureRow {
 FigureRow RatioRow(const std::string& figure, const Comparison& comparison, double targetRatio);
 // A row shown beside another for comparison: figures, ratio and spread, no verdict.
 FigureRow ComparedRow(const std::string& figure, const Comparison& comparison);
+// Fails a row on a ground that no load explains (pictures that differ, an absolute limit
+// passed): its verdict then stands whatever the bounds of its ratio say.
+void FailOutright(FigureRow& row);
+// Whether the run shows the row failing: it fails, and the run was not too loaded to tell.
+bool FailsBeyondDoubt(const FigureRow& row);
 
 // A benchmark may run more than once; the last row for a figure is the one kept.
 void RecordFigure(const FigureRow& row);

@@ -104,7 +104,7 @@ void Hover(benchmark::State& state) {
     FigureRow row = RatioRow("hover pick, a move delivered by Qt (bind, 16 projections, release)", delivered,
                              target::kHoverRatio);
     row.target += " and < " + Microseconds(target::kHoverSeconds);
-    if (delivered.ours >= target::kHoverSeconds) row.verdict = Verdict::Fail;
+    if (delivered.ours >= target::kHoverSeconds) FailOutright(row);
     RecordFigure(row);
     RecordFigure(ComparedRow("hover pick against the bare pick called without an event", called));
     RecordFigure(ComparedRow("hover pick against the projections alone", projections));

@@ -170,7 +170,7 @@ void MeasurePaint(benchmark::State& state, const PaintScene* scene) {
     FigureRow row = RatioRow(scene->figure, frames, target::kPaintRatio);
     if (!same) {
         row.ratio += " (pictures differ)";
-        row.verdict = Verdict::Fail;
+        FailOutright(row);
     }
     RecordFigure(row);
 }

@@ -2,7 +2,7 @@
 # The whole suite inside one X session (scripts/bench starts it):
 #   run_suite.sh BUILD_DIR GROWTH_SVG
 # Each program adds its rows, verdicts made, to one file; the table is printed however the
-# run ends, with the rows measured so far.
+# run ends, with the rows measured so far, and a row that fails beyond doubt fails the run.
 set -euo pipefail
 build=$1
 plot=$2
@@ -15,7 +15,7 @@ rows=$out/rows.tsv
 cd "$out"  # anything the programs write stays out of the source tree
 
 load_at_start=$(cut -d' ' -f1 /proc/loadavg)
-trap '"$bin/bench_table" "$rows" "$load_at_start"' EXIT
+trap 'status=$?; "$bin/bench_table" "$rows" "$load_at_start" || status=1; exit "$status"' EXIT
 
 echo "paint, hover, drag and growth (in process, ours and the baseline in alternating rounds)..." >&2
 "$bin/korva_bench" --rows="$rows" --growth="$out/growth.txt" \
