@@ -470,7 +470,10 @@ TEST_F(Shell, HelpWatchesTheViewerOnlyUntilItHasLaunched) {
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "until the viewer has started";
         korva.Command(ID_HELP);  // while the first is pending
         EXPECT_FALSE(viewer.WaitForArguments().isEmpty());
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the viewer has started";
+        // The viewer has written its arguments, so it has started; the program hears of it
+        // once its event loop gets round to it, later on a busy machine.
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }, 20000))
+            << "the wait cursor goes once the viewer has started";
         EXPECT_TRUE(viewer.WaitUntilReaped());
         korva.Settle();
         EXPECT_EQ(viewer.Launches(), 1) << "Help while a launch is pending starts nothing";
