@@ -28,3 +28,12 @@ public:
     CPaintDC(const CPaintDC&) = delete;
     CPaintDC& operator=(const CPaintDC&) = delete;
 };
+
+// What GetDeviceCaps answers: a window's pixels per logical inch, which the screen's scale
+// multiplies; USER_DEFAULT_SCREEN_DPI at scale 1.
+inline constexpr int LOGPIXELSX = 88;
+inline constexpr int LOGPIXELSY = 90;
+inline constexpr int USER_DEFAULT_SCREEN_DPI = 96;
+
+// One of the device's capabilities above; 0 for another index or a null handle.
+int GetDeviceCaps(HDC hdc, int index);

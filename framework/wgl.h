@@ -52,6 +52,8 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd);
 BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR* ppfd);
 HGLRC wglCreateContext(HDC hdc);
 BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc);
+// The device context the calling thread's current rendering context draws on; null when none is current.
+HDC wglGetCurrentDC();
 BOOL wglDeleteContext(HGLRC hglrc);
 BOOL SwapBuffers(HDC hdc);
 

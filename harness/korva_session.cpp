@@ -97,6 +97,10 @@ void KorvaSession::MoveAlong(QPoint from, QPoint to, int steps) const {
     for (int i = 1; i <= steps; ++i) Move(from + (to - from) * i / steps);
 }
 
+void KorvaSession::MoveOverDevicePixel(QPoint device) const {
+    SendMouse(QEvent::MouseMove, QPointF(device) / ViewWindow()->devicePixelRatio(), Qt::NoButton);
+}
+
 KorvaSession::ReadyMove::ReadyMove(QWindow* window, std::unique_ptr<QMouseEvent> event)
     : m_window(window), m_event(std::move(event)) {}
 
@@ -106,15 +110,14 @@ KorvaSession::ReadyMove KorvaSession::ReadyMoveTo(QPoint point) const {
     return {ViewWindow(), MouseEvent(QEvent::MouseMove, point, Qt::NoButton)};
 }
 
-void KorvaSession::SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button) const {
+void KorvaSession::SendMouse(QEvent::Type type, QPointF point, Qt::MouseButton button) const {
     if (type == QEvent::MouseButtonPress) m_held |= button;
     if (type == QEvent::MouseButtonRelease) m_held &= ~button;
     QCoreApplication::sendEvent(ViewWindow(), MouseEvent(type, point, button).get());
 }
 
-std::unique_ptr<QMouseEvent> KorvaSession::MouseEvent(QEvent::Type type, QPoint point, Qt::MouseButton button) const {
-    const QPointF local(point);
-    return std::make_unique<QMouseEvent>(type, local, local, ViewWindow()->mapToGlobal(local), button, m_held,
+std::unique_ptr<QMouseEvent> KorvaSession::MouseEvent(QEvent::Type type, QPointF point, Qt::MouseButton button) const {
+    return std::make_unique<QMouseEvent>(type, point, point, ViewWindow()->mapToGlobal(point), button, m_held,
                                          Qt::NoModifier);
 }
 

@@ -69,6 +69,9 @@ public:
     void Click(QPoint point) const;
     // Moves in even steps from one position towards another, the last step landing on it.
     void MoveAlong(QPoint from, QPoint to, int steps) const;
+    // The pointer over one device pixel of the view, sent straight to its window: at a
+    // fractional scale a logical position between whole ones, as a real pointer there gives.
+    void MoveOverDevicePixel(QPoint device) const;
 
     // A move made ready beforehand: Send() hands it to the view's window as a direct Move
     // does, so that timing Send() measures the program's handling of the event alone, not
@@ -110,8 +113,8 @@ public:
     void PaintAndFinish() const;
 
 private:
-    void SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button) const;
-    std::unique_ptr<QMouseEvent> MouseEvent(QEvent::Type type, QPoint point, Qt::MouseButton button) const;
+    void SendMouse(QEvent::Type type, QPointF point, Qt::MouseButton button) const;
+    std::unique_ptr<QMouseEvent> MouseEvent(QEvent::Type type, QPointF point, Qt::MouseButton button) const;
 
     Delivery m_delivery;
     mutable Qt::MouseButtons m_held;

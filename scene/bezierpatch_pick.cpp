@@ -2,11 +2,12 @@
 #include <GL/glu.h>
 
 #include "scene/bezierpatch.h"
+#include "scene/pixelscale.h"
 #include "scene/windowtransform.h"
 
 namespace {
 
-// A control point is under the cursor within this squared distance, in window pixels.
+// A control point is under the cursor within this squared distance, in logical pixels.
 constexpr double kPickRadiusSquared = 2.0;
 
 }  // namespace
@@ -14,6 +15,8 @@ constexpr double kPickRadiusSquared = 2.0;
 bool CBezierPatch::PickControlPoint(int x, int y) {
     // Zeroed once, not for every point: a hover runs this loop, and the reads fill it anew.
     WindowTransform t{};
+    const double scale = CurrentPixelScale();
+    const double reachSquared = kPickRadiusSquared * scale * scale;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
             ReadWindowTransform(t);
@@ -29,7 +32,7 @@ bool CBezierPatch::PickControlPoint(int x, int y) {
             const int yWindow = t.viewport[3] - y - 1;
             const double dx = wx - x;
             const double dy = wy - yWindow;
-            if (dx * dx + dy * dy < kPickRadiusSquared) {
+            if (dx * dx + dy * dy < reachSquared) {
                 // A point whose window position cannot be carried back has no world
                 // position to drag from, so it cannot be picked.
                 GLdouble world[3];

@@ -3,11 +3,14 @@
 #include <GL/gl.h>
 
 #include "scene/bezierpatch.h"
+#include "scene/pixelscale.h"
 #include "scene/wireframe.h"
 
 namespace {
 
 const double kWhite[3] = {1.0, 1.0, 1.0};
+// A control point is a square this many logical pixels wide.
+constexpr double kControlPointWidth = 8.0;
 const double kControlNetGreen[3] = {0.0, 0.75, 0.0};
 
 // Columns run along u and rows along v: a point is 3 doubles on, a row 12.
@@ -96,7 +99,7 @@ void CBezierPatch::RenderPatch(bool shade, bool showControlPoints, bool texture,
     glEnable(GL_DEPTH_TEST);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
-    glPointSize(8.0f);
+    glPointSize(static_cast<GLfloat>(kControlPointWidth * CurrentPixelScale()));
     DefinePatchMap(*this);
     glEnable(GL_MAP2_VERTEX_3);
     glEnable(GL_NORMALIZE);

@@ -54,8 +54,8 @@ TEST_F(HighDensity, ControlPointIsPickedAndDraggedUnderTheCursor) {
     const auto under = ObjectAt(korva, Device(cursor), 0.5);
     std::copy(under.begin(), under.end(), Patch().m_ctrl[0][0]);
 
-    korva.Move(cursor + QPoint(0, 1));
-    EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_CROSS.value) << "one logical pixel is two device pixels away";
+    korva.Move(cursor + QPoint(0, 2));
+    EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_CROSS.value) << "beyond its reach of 1.4 logical pixels";
     korva.Move(cursor);
     EXPECT_EQ(fw::CursorIdOf(GetCursor()), IDC_SIZEALL.value);
     EXPECT_EQ(Patch().m_nPickRow, 0);

@@ -13,6 +13,11 @@
 #include "framework/testing/probes.h"
 #include "framework/testing/hooks.h"
 
+// Qt's context, knowing the device context it was last made current on.
+struct BoundContext : QOpenGLContext {
+    HDC dc = nullptr;
+};
+
 // A context belongs to the window it was made for: one whose deletion failed goes with it.
 struct HGLRC__ : QObject {
     explicit HGLRC__(QWindow* forWindow) : QObject(forWindow), window(forWindow) {
@@ -25,7 +30,7 @@ struct HGLRC__ : QObject {
     HGLRC__(const HGLRC__&) = delete;
     HGLRC__& operator=(const HGLRC__&) = delete;
 
-    QOpenGLContext context;
+    BoundContext context;
     QWindow* window;
 };
 
@@ -135,7 +140,13 @@ BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc) {
         SetLastError(ERROR_INVALID_OPERATION);
         return FALSE;
     }
+    hglrc->context.dc = hdc;
     return TRUE;
+}
+
+HDC wglGetCurrentDC() {
+    const auto* current = dynamic_cast<const BoundContext*>(QOpenGLContext::currentContext());
+    return current ? current->dc : nullptr;
 }
 
 BOOL wglDeleteContext(HGLRC hglrc) {

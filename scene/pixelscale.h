@@ -1,0 +1,14 @@
+// The design's sizes in pixels are logical pixels: on a screen at scale s each one is s
+// device pixels, the unit the context draws and picks in. So the net is the same size at
+// every scale, only sharper.
+#pragma once
+
+#include "framework/dc.h"
+#include "framework/wgl.h"
+
+// Device pixels to one logical pixel on the window the current context draws on; 1 when
+// no context is current.
+inline double CurrentPixelScale() {
+    const int dpi = GetDeviceCaps(wglGetCurrentDC(), LOGPIXELSX);
+    return dpi > 0 ? static_cast<double>(dpi) / USER_DEFAULT_SCREEN_DPI : 1.0;
+}
