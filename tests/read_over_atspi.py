@@ -125,14 +125,22 @@ class Reading(unittest.TestCase):
         focused = [n.name for n in self.korva.nodes() if n.getState().contains(pyatspi.STATE_FOCUSED)]
         self.assertEqual(focused, ["3-D view"])
 
-    def test_the_status_bar_and_its_panes_are_named_and_read(self):
+    def test_the_status_panes_read_the_text_they_show(self):
         bar = self.korva.node(role="status bar")
         self.assertEqual(bar.name, "Status bar")
         children = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
-        self.assertTrue(all(c.name for c in children), [c.getRoleName() for c in children if not c.name])
-        panes = {c.name: text_of(c) for c in children if c.getRoleName() == "label"}
-        self.assertEqual(panes.get("Message"), "Ready")
-        self.assertIn("Status", panes)
+        labels = [c for c in children if c.getRoleName() == "label"]
+        # A reader speaks a label's name: the pane's text. Its description says which pane.
+        panes = lambda: {c.description: (c.name, text_of(c)) for c in labels}
+        self.assertEqual(panes().get("Message"), ("Ready", "Ready"))
+        self.assertIn("Status", panes())
+        # The coordinates under the pointer reach the reader as the pane shows them.
+        press(self.korva.node(name="add point"))
+        x, y, width, height = extents(self.korva.node(name="3-D view"))
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 3), str(y + height // 3)], check=True)
+        shown = wait_for(lambda: panes()["Status"][0].startswith("X ") and panes()["Status"], 30)
+        self.assertTrue(shown, panes())
+        self.assertEqual(shown[0], shown[1])
 
     def test_the_toolbar_holds_only_named_shown_buttons_and_the_modes_are_radio_buttons(self):
         bar = self.korva.node(role="tool bar")

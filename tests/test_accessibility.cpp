@@ -185,7 +185,8 @@ TEST_F(Accessibility, MenusAndStatusPanesReadAsShown) {
     const std::vector<QString> menus = NamesWithRole(tree, QAccessible::MenuItem);
     EXPECT_EQ(menus, (std::vector<QString>{"File", "Exit", "View", "Toolbar", "Status Bar", "Help", "Help",
                                            "About Korva"}));
-    // The bar and its panes are named after what they show; a pane's text is its value.
+    // A reader speaks a pane by its name: the pane's text as shown. Its description says
+    // which pane it is.
     QAccessibleInterface* bar = NodeOf(tree, korva.Window()->statusBar());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->text(QAccessible::Name), "Status bar");
@@ -194,11 +195,10 @@ TEST_F(Accessibility, MenusAndStatusPanesReadAsShown) {
         QAccessibleInterface* pane = bar->child(i);
         EXPECT_FALSE(pane->text(QAccessible::Name).isEmpty()) << "nothing unnamed in the bar, its grip neither";
         if (pane->role() != QAccessible::StaticText) continue;
-        panes.emplace_back(pane->text(QAccessible::Name), pane->text(QAccessible::Value));
-        // AT-SPI carries no value: a reader reads the text.
+        panes.emplace_back(pane->text(QAccessible::Description), pane->text(QAccessible::Name));
         QAccessibleTextInterface* text = pane->textInterface();
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->text(0, text->characterCount()), pane->text(QAccessible::Value));
+        EXPECT_EQ(text->text(0, text->characterCount()), pane->text(QAccessible::Name));
     }
     EXPECT_EQ(panes, (std::vector<std::pair<QString, QString>>{
                          {"Message", "Ready"}, {"Status", QString::fromStdString(korva.StatusText())}}));

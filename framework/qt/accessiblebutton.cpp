@@ -75,13 +75,14 @@ private:
     }
 };
 
-// AT-SPI carries no value for a label: a reader reads a pane's text through its text
-// interface, as it reads every label's.
+// A reader speaks a label by its name, so a pane's name is its text as shown; which pane it
+// is, the message line or the status, is its description. AT-SPI carries no value for a
+// label: a reader reads the text through its text interface too, as it reads every label's.
 class PaneReading : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PaneReading(QWidget* pane) : QAccessibleWidget(pane, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Text();
+        if (t == QAccessible::Name || t == QAccessible::Value) return Text();
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType type) override {

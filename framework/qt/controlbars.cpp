@@ -287,8 +287,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         }
         auto* label = new PaneText(QString::fromUtf8(text), bar);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
-        // A reader names each pane after what it shows, and reads its text as the value.
-        label->setAccessibleName(i == 0 && id == ID_SEPARATOR ? QStringLiteral("Message") : QStringLiteral("Status"));
+        // A reader speaks a pane by its text; its description says which pane it is.
+        label->setAccessibleDescription(i == 0 && id == ID_SEPARATOR ? QStringLiteral("Message")
+                                                                     : QStringLiteral("Status"));
         bar->panes.push_back(label);
         // The first separator pane is the message line: stretched and without a border.
         const bool messageLine = i == 0 && id == ID_SEPARATOR;
