@@ -29,8 +29,7 @@ void EnterDragTool() {
     KorvaSession& korva = World().korva;
     const ViewState view = korva.State();
     if (view.Mode() != ModePatch) korva.Command(ID_PLANE_PATCH);
-    view.SetShade(false);
-    view.SetTexture(false);
+    korva.Turn(ID_SHADE, false);
     if (!view.ShowControlPoints()) korva.Command(ID_SHOW_CONTROL_POINTS);
     if (view.Tool() != ToolMovePoints) korva.Command(ID_DRAG_CONTROL_POINTS);
     World().bare.MakeCurrent();

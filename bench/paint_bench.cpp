@@ -30,7 +30,7 @@ constexpr int kPointCount = 100;
 
 struct PaintScene {
     const char* figure;
-    int mode;
+    ViewMode mode;
     bool shade;
     bool net;
     bool texture;
@@ -49,16 +49,6 @@ const PaintScene kScenes[] = {
     {"paint: patch, textured", ModePatch, true, false, true},
     {"paint: patch, textured + net", ModePatch, true, true, true},
 };
-
-UINT CommandOf(int mode) {
-    switch (mode) {
-    case ModeAddPoints: return ID_ADD_POINT;
-    case ModeCylinder: return ID_SHOW_CYLINDER;
-    case ModeSurface: return ID_SHOW_SURFACE;
-    case ModePatch: return ID_PLANE_PATCH;
-    default: return ID_ARROW;
-    }
-}
 
 std::vector<std::array<double, 3>>& Points() {
     static std::vector<std::array<double, 3>> points;
@@ -84,12 +74,17 @@ void AddPoints() {
 void Enter(const PaintScene& scene) {
     BenchWorld& world = World();
     const ViewState view = world.korva.State();
-    if (view.Mode() != scene.mode) world.korva.Command(CommandOf(scene.mode));
+    if (view.Mode() != scene.mode) world.korva.Command(ModeCommand(scene.mode));
     if (scene.mode == ModeAddPoints) AddPoints();
-    view.SetShade(scene.shade);
-    view.SetShowControlPoints(scene.net);
-    view.SetTexture(scene.texture);
-    view.SetTool(ToolNone);
+    // Shading is refused to the drag tool, the texture's button works only on the shaded
+    // patch, and the net's in the patch alone.
+    world.korva.Turn(ID_DRAG_CONTROL_POINTS, false);
+    if (view.Texture() != scene.texture) {
+        world.korva.Turn(ID_SHADE, true);
+        world.korva.Turn(ID_TEXTURE, scene.texture);
+    }
+    world.korva.Turn(ID_SHADE, scene.shade);
+    world.korva.Turn(ID_SHOW_CONTROL_POINTS, scene.net);
     world.korva.Settle();
 
     world.bare.MakeCurrent();

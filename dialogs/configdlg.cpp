@@ -45,11 +45,11 @@ void CConfigDlg::ValidateIntensity(CDataExchange* pDX, int nIDC, float value) {
 BOOL CConfigDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    const bool colourApplies = ColourApplies(m_pView->m_nMode);
+    const bool colourApplies = ColourApplies(m_pView->m_settings.m_nMode);
     for (int nID : {IDC_MATERIAL_GROUP, IDC_RED_LABEL, IDC_GREEN_LABEL, IDC_BLUE_LABEL, IDC_RED, IDC_BLUE, IDC_GREEN})
         if (CWnd* pItem = GetDlgItem(nID)) pItem->EnableWindow(colourApplies);
 
-    const bool textureApplies = TexModeApplies(m_pView->m_nMode);
+    const bool textureApplies = TexModeApplies(m_pView->m_settings.m_nMode);
     for (int nID : {IDC_REPLACE, IDC_MODULATE})
         if (CWnd* pItem = GetDlgItem(nID)) pItem->EnableWindow(textureApplies);
 

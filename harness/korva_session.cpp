@@ -67,6 +67,10 @@ void KorvaSession::Command(UINT id) const {
     Idle();
 }
 
+void KorvaSession::Turn(UINT id, bool on) const {
+    if (CommandStateOf(id, State().Settings()).bChecked != on) Command(id);
+}
+
 void KorvaSession::Move(QPoint point) const {
     if (m_delivery == Delivery::Direct)
         SendMouse(QEvent::MouseMove, point, Qt::NoButton);

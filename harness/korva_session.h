@@ -61,6 +61,9 @@ public:
     // A command (a display mode, a tool, any button or menu item), routed as its button or
     // menu item routes it, then the idle pass.
     void Command(UINT id) const;
+    // A toggle or a tool (ID_SHADE, ID_TEXTURE, ID_SHOW_CONTROL_POINTS, ID_DRAG_CONTROL_POINTS)
+    // turned on or off by its command, which is refused where its button is disabled.
+    void Turn(UINT id, bool on) const;
 
     // The left button and the pointer in the view, in its logical pixels.
     void Move(QPoint point) const;

@@ -2,17 +2,8 @@
 
 #include "view/korvaview.h"
 
-int ViewState::Mode() const { return m_pView->m_nMode; }
-void ViewState::SetMode(int nMode) const { m_pView->m_nMode = nMode; }
-int ViewState::Tool() const { return m_pView->m_nTool; }
-void ViewState::SetTool(int nTool) const { m_pView->m_nTool = nTool; }
-
-bool ViewState::Shade() const { return m_pView->m_bShade; }
-void ViewState::SetShade(bool bShade) const { m_pView->m_bShade = bShade; }
-bool ViewState::ShowControlPoints() const { return m_pView->m_bShowControlPoints; }
-void ViewState::SetShowControlPoints(bool bShow) const { m_pView->m_bShowControlPoints = bShow; }
-bool ViewState::Texture() const { return m_pView->m_bTexture; }
-void ViewState::SetTexture(bool bTexture) const { m_pView->m_bTexture = bTexture; }
+const ViewSettings& ViewState::Settings() const { return m_pView->m_settings; }
+void ViewState::EnterMode(ViewMode nMode) const { m_pView->OnCmdMsg(ModeCommand(nMode), CN_COMMAND, nullptr); }
 
 const std::string& ViewState::Status() const { return m_pView->m_strStatus; }
 void ViewState::SetStatus(const std::string& text) const { m_pView->m_strStatus = text; }
@@ -20,7 +11,6 @@ void ViewState::SetStatus(const std::string& text) const { m_pView->m_strStatus 
 float ViewState::Ambient() const { return m_pView->m_fAmbient; }
 float ViewState::Diffuse() const { return m_pView->m_fDiffuse; }
 int ViewState::TexMode() const { return m_pView->m_nTexMode; }
-void ViewState::SetTexMode(int nTexMode) const { m_pView->m_nTexMode = nTexMode; }
 
 CBezierPatch* ViewState::Patch() const { return m_pView->m_pPatch; }
 CBezierPatch* ViewState::Surface() const { return m_pView->m_pSurface; }

@@ -99,7 +99,7 @@ const ToolButtonRow kToolButtons[] = {
 
 struct ModeButton {
     UINT id;
-    int mode;
+    ViewMode mode;
 };
 const ModeButton kModeButtons[] = {{ID_ADD_POINT, ModeAddPoints}, {ID_SHOW_CYLINDER, ModeCylinder},
                                    {ID_SHOW_SURFACE, ModeSurface}, {ID_PLANE_PATCH, ModePatch},

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <QTest>
+#include <vector>
 
 #include "app/korvadoc.h"
 #include "app/mainfrm.h"
@@ -16,6 +17,7 @@
 #include "scene/shape.h"
 #include "support/button_states.h"
 #include "support/trace_capture.h"
+#include "support/view_names.h"
 #include "view/korvaview.h"
 
 namespace {
@@ -42,8 +44,7 @@ void Rotate(const KorvaSession& korva, double angle) {
 
 struct UpdateCase {
     const char* name;
-    int mode, tool;
-    bool shade, showNet, texture;
+    std::vector<UINT> commands;  // from where the row before left the view
     const char* states;
 };
 
@@ -54,18 +55,15 @@ struct UpdateCase {
 TEST(Commands, ButtonStatesFollowModeToolAndFlags) {
     //                      arrow add cyl surf patch rotate enlarge shrink shade texture net drag restore
     const UpdateCase cases[] = {
-        {"shaded surface rotating", ModeSurface, ToolRotate, true, false, false, "EEECECEECdddE"},
-        {"shaded textured patch", ModePatch, ToolNone, true, false, true, "EEEECEEECCEdE"},
-        {"patch dragging points", ModePatch, ToolMovePoints, false, true, false, "EEEECEddddCCE"},
+        {"shaded surface rotating", {ID_SHOW_SURFACE, ID_ROTATE, ID_SHADE}, "EEECECEECdddE"},
+        {"shaded textured patch", {ID_PLANE_PATCH, ID_SHADE, ID_TEXTURE}, "EEEECEEECCEdE"},
+        {"patch dragging points",
+         {ID_TEXTURE, ID_SHADE, ID_SHOW_CONTROL_POINTS, ID_DRAG_CONTROL_POINTS},
+         "EEEECEddddCCE"},
     };
     KorvaSession korva;
-    const ViewState view = korva.State();
     for (const UpdateCase& c : cases) {
-        view.SetMode(c.mode);
-        view.SetTool(c.tool);
-        view.SetShade(c.shade);
-        view.SetShowControlPoints(c.showNet);
-        view.SetTexture(c.texture);
+        for (UINT id : c.commands) korva.Command(id);
         EXPECT_EQ(ButtonStates(korva), c.states) << c.name;
     }
 }
@@ -122,18 +120,16 @@ TEST(Commands, ExactlyOneModeButtonIsPressed) {
 
 TEST(Commands, StatusPaneShowsTheTextOnlyWhileAGestureCanWriteIt) {
     struct PaneCase {
-        int mode, tool;
+        UINT id;
         bool shown;
     };
     // The rules' table has every row; here the pane itself shows and hides the text.
-    const PaneCase cases[] = {{ModeCylinder, ToolRotate, true}, {ModeSurface, ToolMovePoints, false}};
+    const PaneCase cases[] = {{ID_SHOW_CYLINDER, false}, {ID_ROTATE, true}, {ID_SHOW_SURFACE, false}};
     KorvaSession korva;
     korva.State().SetStatus("X 0.100  Y 0.200  Z-1.000");
     for (const PaneCase& c : cases) {
-        korva.State().SetMode(c.mode);
-        korva.State().SetTool(c.tool);
-        korva.Idle();
-        EXPECT_EQ(korva.StatusText(), c.shown ? korva.State().Status() : "") << c.mode << "," << c.tool;
+        korva.Command(c.id);
+        EXPECT_EQ(korva.StatusText(), c.shown ? korva.State().Status() : "") << "after " << c.id;
     }
 }
 
@@ -302,7 +298,7 @@ TEST(Commands, ACommandWithoutItsContextChangesNoOrientation) {
         const Matrix shown = korva.Modelview();
         const Matrix patch = ToMatrix(view.Patch()->m_savedMatrix);
         const Matrix surface = ToMatrix(view.Surface()->m_savedMatrix);
-        const int mode = view.Mode();
+        const ViewMode mode = view.Mode();
 
         fw::testing::InjectFault(fw::testing::Fault::MakeCurrent, 5);
         korva.Command(c.command);

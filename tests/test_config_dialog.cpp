@@ -19,6 +19,7 @@
 #include "scene/bezierpatch.h"
 #include "support/dialog_driver.h"
 #include "support/trace_capture.h"
+#include "support/view_names.h"
 #include "view/korvaview.h"
 
 namespace {
@@ -33,15 +34,7 @@ protected:
     CConfigDlg* Dialog() const { return State().ConfigDialog(); }
 
     // Presses the toolbar's configuration button; work fills the dialog and closes it.
-    void Open(const std::function<void(QDialog&)>& work) {
-        RunModal(
-            [this] {
-                korva.Command(ID_CONFIGURATION);
-                return 0;
-            },
-            work);
-        korva.Settle();
-    }
+    void Open(const std::function<void(QDialog&)>& work) { RunCommandDialog(korva, ID_CONFIGURATION, work); }
 
     QLineEdit* Box(int nID) const { return DialogItem<QLineEdit>(Dialog(), nID); }
     QWidget* Item(int nID) const { return DialogItemWidget(Dialog(), nID); }
@@ -127,7 +120,7 @@ TEST_F(ConfigDialog, EnablesTheColourAndTextureControlsByDisplayMode) {
                                   IDC_RED,            IDC_GREEN,     IDC_BLUE};
     const int alwaysEnabled[] = {IDOK, IDCANCEL, IDC_AMBIENT, IDC_DIFFUSE};
     struct Row {
-        int mode;
+        ViewMode mode;
         bool colour, texture;
     };
     const Row rows[] = {{ModeIdle, false, false},
@@ -137,7 +130,7 @@ TEST_F(ConfigDialog, EnablesTheColourAndTextureControlsByDisplayMode) {
                         {ModePatch, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
-        State().SetMode(row.mode);
+        korva.State().EnterMode(row.mode);
         Open([&](QDialog& dialog) {
             for (int nID : colourControls) EXPECT_EQ(Item(nID)->isEnabled(), row.colour) << nID;
             for (int nID : {IDC_REPLACE, IDC_MODULATE}) EXPECT_EQ(Item(nID)->isEnabled(), row.texture) << nID;
@@ -154,7 +147,7 @@ TEST_F(ConfigDialog, EnablesTheColourAndTextureControlsByDisplayMode) {
 
 // Every box is enabled in the patch mode; each row types over the starting texts.
 TEST_F(ConfigDialog, AcceptsOrRejectsWhatIsTypedWithOneMessageAndTheFocusWhereTheFaultIs) {
-    State().SetMode(ModePatch);
+    korva.State().EnterMode(ModePatch);
     struct Row {
         const char* name;
         std::map<int, const char*> typed;
@@ -252,7 +245,7 @@ TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
 
     // The cylinder uses no colour: its boxes are disabled and no patch changes, while the
     // light values and the texture mode are taken all the same.
-    State().SetMode(ModeCylinder);
+    korva.State().EnterMode(ModeCylinder);
     Dialog()->m_fBlue = 0.25f;
     Dialog()->m_nTexMode = 0;
     Open([&](QDialog&) {
@@ -268,7 +261,7 @@ TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
     EXPECT_EQ(State().TexMode(), 0);
 
     // The patch mode shows the colour last typed, not the patch's own, and takes "Replace".
-    State().SetMode(ModePatch);
+    korva.State().EnterMode(ModePatch);
     Dialog()->m_nTexMode = 1;
     Open([&](QDialog&) {
         EXPECT_EQ(Box(IDC_RED)->text(), "1");
@@ -283,7 +276,7 @@ TEST_F(ConfigDialog, TheColourGoesToThePatchOfTheCurrentSurfaceModeOnly) {
 }
 
 TEST_F(ConfigDialog, CancelEscapeAndTheCloseBoxChangeNothingAndRepaintNothing) {
-    State().SetMode(ModePatch);
+    korva.State().EnterMode(ModePatch);
     Open([&](QDialog&) {
         Type(IDC_AMBIENT, "0.25");
         Press(IDOK);
@@ -335,7 +328,7 @@ TEST_F(ConfigDialog, ARejectedOkThenCancelKeepsTheViewAndTheNextOpeningShowsTheR
 }
 
 TEST_F(ConfigDialog, AnUnreadableBoxKeepsWhatWasReadBeforeItAndNothingAfterIt) {
-    State().SetMode(ModePatch);
+    korva.State().EnterMode(ModePatch);
     const float blueBefore = Dialog()->m_fBlue;
     Open([&](QDialog&) {
         Type(IDC_AMBIENT, "0.25");
@@ -352,7 +345,7 @@ TEST_F(ConfigDialog, AnUnreadableBoxKeepsWhatWasReadBeforeItAndNothingAfterIt) {
 // The dialog keeps a rejected colour, but where the colour boxes are disabled the user
 // cannot mend it: there it is neither checked nor applied, and OK goes through.
 TEST_F(ConfigDialog, AColourRejectedInASurfaceModeLocksNoOtherMode) {
-    State().SetMode(ModeSurface);
+    korva.State().EnterMode(ModeSurface);
     Open([&](QDialog&) {
         Type(IDC_RED, "5");
         Press(IDOK);
@@ -363,9 +356,9 @@ TEST_F(ConfigDialog, AColourRejectedInASurfaceModeLocksNoOtherMode) {
 
     const char* ambient[] = {"0.25", "0.5", "0.75"};
     int i = 0;
-    for (int mode : {ModeIdle, ModeAddPoints, ModeCylinder}) {
+    for (ViewMode mode : {ModeIdle, ModeAddPoints, ModeCylinder}) {
         SCOPED_TRACE(mode);
-        State().SetMode(mode);
+        korva.State().EnterMode(mode);
         boxes.Clear();
         bool closedByOk = false;
         Open([&](QDialog& dialog) {
@@ -382,7 +375,7 @@ TEST_F(ConfigDialog, AColourRejectedInASurfaceModeLocksNoOtherMode) {
     }
 
     // Where the boxes are enabled the kept value is checked as before.
-    State().SetMode(ModePatch);
+    korva.State().EnterMode(ModePatch);
     boxes.Clear();
     Open([&](QDialog&) {
         Press(IDOK);

@@ -100,7 +100,7 @@ TEST(IdlePass, EachInputThroughTheLoopShowsItsChangeWithOnePass) {
         {"an accelerator's key press",
          {},
          [&] {
-             korva.State().SetMode(ModeAddPoints);
+             korva.State().EnterMode(ModeAddPoints);
              korva.State().SetStatus("3 points");
          },
          [] { PressKey("F6"); },
@@ -118,7 +118,7 @@ TEST(IdlePass, EachInputThroughTheLoopShowsItsChangeWithOnePass) {
               MovePointerTo(CentreOf(viewMenu->menu(), viewMenu->menu()->actionGeometry(statusBarItem())));
           },
           [] { PressLeftButton(); }},
-         [&] { korva.State().SetMode(ModeSurface); },
+         [&] { korva.State().EnterMode(ModeSurface); },
          [] { ReleaseLeftButton(); },
          nullptr,
          [&] {

@@ -8,21 +8,38 @@
 #include <cmath>
 #include <vector>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "app/korvadoc.h"
+#include "dialogs/configdlg.h"
 #include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/shape.h"
+#include "support/dialog_driver.h"
 #include "support/gl_feedback.h"
 #include "support/trace_capture.h"
+#include "support/view_names.h"
 #include "view/korvaview.h"
 
 namespace {
 
-QImage Show(const KorvaSession& korva, int mode) {
-    korva.State().SetMode(mode);
+QImage Show(const KorvaSession& korva, ViewMode mode) {
+    korva.State().EnterMode(mode);
     return korva.Grab();
+}
+
+// Accepts the lighting dialog with the diffuse light typed and the texture mode's button
+// (IDC_REPLACE or IDC_MODULATE) pressed.
+void AcceptLighting(const KorvaSession& korva, const char* diffuse, int nTexModeButton) {
+    CConfigDlg* dialog = korva.State().ConfigDialog();
+    RunCommandDialog(korva, ID_CONFIGURATION, [&](QDialog&) {
+        DialogItem<QLineEdit>(dialog, IDC_DIFFUSE)->setText(diffuse);
+        QTest::mouseClick(DialogItemWidget(dialog, nTexModeButton), Qt::LeftButton);
+        QTest::mouseClick(DialogItemWidget(dialog, IDOK), Qt::LeftButton);
+    });
 }
 
 // The pixel at a scene position, with the identity modelview of a fresh context.
@@ -113,8 +130,9 @@ TEST(Scenes, AFreshContextsFirstCylinderIsWhiteLitAndDepthTested) {
 TEST(Scenes, TheCylinderTakesTheColourOfTheShadedSurfaceBeforeIt) {
     KorvaSession korva;
     korva.State().Surface()->SetColor(1.0, 0.0, 0.0);
-    korva.State().SetShade(true);
-    Show(korva, ModeSurface);
+    korva.State().EnterMode(ModeSurface);
+    korva.Turn(ID_SHADE, true);
+    korva.Grab();
     EXPECT_TRUE(NearColor(At(Show(korva, ModeCylinder), -0.05, 0.15), 255, 0, 0));
 }
 
@@ -127,7 +145,8 @@ TEST(Scenes, BicubicWireframeIsEighteenStripsFromItsCornersWithoutDepthTest) {
         glOrtho(-2, 2, -2, 2, -5, 5);
         glMatrixMode(GL_MODELVIEW);
     });
-    korva.State().SetMode(ModeSurface);
+    korva.State().EnterMode(ModeSurface);
+    korva.WithContext([] { glLoadIdentity(); });  // the net as it stands, unturned
     const auto primitives = RecordFeedback(korva, [&] { korva.View()->OnPaint(false); });
     const auto strips = LineStrips(primitives);
     ASSERT_EQ(primitives.size(), 18u * 30u);
@@ -148,14 +167,14 @@ TEST(Scenes, BicubicWireframeIsEighteenStripsFromItsCornersWithoutDepthTest) {
     }
     EXPECT_FALSE(Enabled(korva, GL_DEPTH_TEST));
 
-    korva.State().SetShade(true);
+    korva.Turn(ID_SHADE, true);
     korva.View()->OnPaint(false);
     EXPECT_TRUE(Enabled(korva, GL_DEPTH_TEST)) << "shading turns it back on";
 }
 
 TEST(Scenes, TheCylinderIsTheTubeOfItsNetAtEveryGridPoint) {
     KorvaSession korva;
-    korva.State().SetMode(ModeCylinder);
+    korva.State().EnterMode(ModeCylinder);
     std::vector<FeedbackVertex> drawn;
     for (const FeedbackPrimitive& primitive : RecordFeedback(korva, [&] { korva.View()->OnPaint(false); }))
         drawn.insert(drawn.end(), primitive.vertices.begin(), primitive.vertices.end());
@@ -175,7 +194,7 @@ namespace {
 
 // The state a paint sequence of a fresh context leaves behind.
 struct ScenePaint {
-    int mode;
+    ViewMode mode;
     bool shade;
 };
 const ScenePaint kCylinder{ModeCylinder, false};
@@ -209,8 +228,9 @@ TEST_P(SceneState, IsLeftInTheContext) {
     const SceneStateCase& c = GetParam();
     KorvaSession korva;
     for (const ScenePaint& paint : c.paints) {
-        korva.State().SetShade(paint.shade);
-        Show(korva, paint.mode);
+        korva.State().EnterMode(paint.mode);
+        korva.Turn(ID_SHADE, paint.shade);
+        korva.Grab();
     }
     EXPECT_EQ(Enabled(korva, GL_NORMALIZE), c.normalize);
     EXPECT_EQ(Enabled(korva, GL_AUTO_NORMAL), c.autoNormal);
@@ -235,12 +255,14 @@ INSTANTIATE_TEST_SUITE_P(Paints, SceneState, ::testing::ValuesIn(kSceneStateCase
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Scenes, APendingErrorIsTracedAfterTheLightingSwitch) {
-    for (int mode : {ModeCylinder, ModeSurface}) {
+    for (ViewMode mode : {ModeCylinder, ModeSurface}) {
         SCOPED_TRACE(mode);
         KorvaSession korva;
+        korva.State().EnterMode(mode);
+        korva.Settle();
         korva.WithContext([] { glMatrixMode(0x1234); });
         TraceCapture trace;
-        Show(korva, mode);
+        korva.Grab();
         const std::vector<std::string> expected = {
             "OnDraw\r\n", "glEnable (GL_LIGHTING) ; had error: #(1280) invalid enumerant\r\n"};
         EXPECT_EQ(trace.MessagesFrom("korvaview"), expected);
@@ -249,10 +271,10 @@ TEST(Scenes, APendingErrorIsTracedAfterTheLightingSwitch) {
 
 TEST(Scenes, TheTexturedPatchIsAPinkAndWhiteCheckerboardThatOnlyModulateDims) {
     KorvaSession korva;
-    const ViewState view = korva.State();
-    view.SetShade(true);
-    view.SetTexture(true);
-    const QImage image = Show(korva, ModePatch);
+    korva.State().EnterMode(ModePatch);
+    korva.Turn(ID_SHADE, true);
+    korva.Turn(ID_TEXTURE, true);
+    const QImage image = korva.Grab();
     const auto bright = Sample(image, -0.28, 0.28);
     int pink = 0, white = 0;
     for (QRgb pixel : bright) {
@@ -273,10 +295,9 @@ TEST(Scenes, TheTexturedPatchIsAPinkAndWhiteCheckerboardThatOnlyModulateDims) {
 
     // Under a dim light: 0.2 of the light model's ambient plus 0.3 diffuse lights the white
     // material at half.
-    SetLightDiffuse(korva, 0.3f);
-    view.SetTexMode(0);
+    AcceptLighting(korva, "0.3", IDC_REPLACE);
     const auto decal = Sample(korva.Grab(), -0.28, 0.28);
-    view.SetTexMode(1);
+    AcceptLighting(korva, "0.3", IDC_MODULATE);
     const auto modulate = Sample(korva.Grab(), -0.28, 0.28);
     ASSERT_EQ(decal.size(), bright.size());
     for (std::size_t i = 0; i < bright.size(); ++i) {
@@ -286,8 +307,8 @@ TEST(Scenes, TheTexturedPatchIsAPinkAndWhiteCheckerboardThatOnlyModulateDims) {
     }
 }
 
-TEST(Scenes, IdleAndUnknownModesAndAnEmptyPointListShowOnlyBlack) {
-    for (int mode : {static_cast<int>(ModeIdle), static_cast<int>(ModeAddPoints), 7, -1}) {
+TEST(Scenes, TheIdleModeAndAnEmptyPointListShowOnlyBlack) {
+    for (ViewMode mode : {ModeIdle, ModeAddPoints}) {
         SCOPED_TRACE(mode);
         KorvaSession korva;
         Show(korva, ModeCylinder);
@@ -309,18 +330,19 @@ TEST(Scenes, PointsAreLitAfterTheCylinderAndUnlitAfterThePatchWithItsNet) {
     EXPECT_GT(qRed(lit), 20);
     EXPECT_LT(qRed(lit), 200) << "lit by the dim light";
 
-    korva.State().SetShowControlPoints(true);
-    Show(korva, ModePatch);
+    korva.State().EnterMode(ModePatch);
+    korva.Turn(ID_SHOW_CONTROL_POINTS, true);
+    korva.Grab();
     EXPECT_TRUE(NearColor(At(Show(korva, ModeAddPoints), 0.5, 0.5), 255, 255, 255)) << "unlit, in white";
 }
 
 TEST(Scenes, AfterATexturedPaintAShadedPaintIsUntextured) {
     KorvaSession korva;
-    const ViewState view = korva.State();
-    view.SetShade(true);
-    view.SetTexture(true);
-    Show(korva, ModePatch);
-    view.SetTexture(false);
+    korva.State().EnterMode(ModePatch);
+    korva.Turn(ID_SHADE, true);
+    korva.Turn(ID_TEXTURE, true);
+    korva.Grab();
+    korva.Turn(ID_TEXTURE, false);
     for (QRgb pixel : Sample(korva.Grab(), -0.28, 0.28)) ASSERT_TRUE(NearColor(pixel, 255, 255, 255));
     EXPECT_FALSE(Enabled(korva, GL_TEXTURE_2D));
     EXPECT_TRUE(Enabled(korva, GL_MAP2_TEXTURE_COORD_2)) << "the map stays, without effect";

@@ -70,8 +70,7 @@ protected:
 
 // What a key, a dialog or a failed help launch must leave alone.
 struct Observed {
-    int mode, tool;
-    bool shade, showControlPoints, texture;
+    ViewSettings settings;
     std::size_t points;
     Matrix modelview;
     std::string status;
@@ -80,10 +79,7 @@ struct Observed {
 
 Observed Observe(const KorvaSession& korva) {
     const ViewState view = korva.State();
-    return {view.Mode(),    view.Tool(),
-            view.Shade(),   view.ShowControlPoints(),
-            view.Texture(), korva.Doc()->m_shapes.GetCount(),
-            korva.Modelview(), view.Status()};
+    return {view.Settings(), korva.Doc()->m_shapes.GetCount(), korva.Modelview(), view.Status()};
 }
 
 // A scene where anything a key did would show: the shaded surface, turned, with a point

@@ -96,7 +96,7 @@ TEST(Startup, FileExitEndsWithoutAskingAnything) {
 // the loop rests between inputs; closing the main window ends it with ExitInstance's code.
 TEST(Startup, RunUpdatesTheButtonsOnceAfterInputAndEndsWhenTheFrameCloses) {
     KorvaSession korva;
-    korva.State().SetMode(ModeCylinder);  // a change that no input has shown yet
+    korva.State().EnterMode(ModeCylinder);  // a change that no input has shown yet
     QAction* rotate = korva.ToolBarAction(ID_ROTATE);
     ASSERT_FALSE(rotate->isEnabled());
 

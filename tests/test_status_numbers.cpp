@@ -134,17 +134,11 @@ protected:
 
 TEST_P(DialogNumbers, ReadADecimalCommaAsThePoint) {
     CConfigDlg* dialog = korva.State().ConfigDialog();
-    RunModal(
-        [&] {
-            korva.Command(ID_CONFIGURATION);
-            return 0;
-        },
-        [&](QDialog&) {
-            DialogItem<QLineEdit>(dialog, IDC_AMBIENT)->setText(QStringLiteral("0,5"));
-            DialogItem<QLineEdit>(dialog, IDC_DIFFUSE)->setText(QStringLiteral("0.75"));
-            DialogItem<QPushButton>(dialog, IDOK)->click();
-        });
-    korva.Settle();
+    RunCommandDialog(korva, ID_CONFIGURATION, [&](QDialog&) {
+        DialogItem<QLineEdit>(dialog, IDC_AMBIENT)->setText(QStringLiteral("0,5"));
+        DialogItem<QLineEdit>(dialog, IDC_DIFFUSE)->setText(QStringLiteral("0.75"));
+        DialogItem<QPushButton>(dialog, IDOK)->click();
+    });
     EXPECT_FLOAT_EQ(korva.State().Ambient(), 0.5f);
     EXPECT_FLOAT_EQ(korva.State().Diffuse(), 0.75f);
 }

@@ -1,5 +1,6 @@
 // The view's rules alone, with no window and no context: what each command shows in each
-// mode, what entering a mode resets, the drag angle and the limits of the scale.
+// mode, what entering a mode resets, what the left button does, the view's description,
+// the drag angle and the limits of the scale.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -9,9 +10,13 @@
 
 #include "resources/resource.h"
 #include "support/button_states.h"
+#include "support/view_names.h"
+#include "view/viewdescription.h"
 #include "view/viewrules.h"
 
 namespace {
+
+constexpr ViewMode kModes[] = {ModeIdle, ModeAddPoints, ModeCylinder, ModeSurface, ModePatch};
 
 std::string ButtonStates(const ViewSettings& settings) {
     return SpellButtonStates([&settings](UINT id) { return CommandStateOf(id, settings); });
@@ -37,20 +42,20 @@ TEST(ViewRules, ButtonStatesFollowModeToolAndFlags) {
         {"patch dragging points", {ModePatch, ToolMovePoints, false, true, false}, "EEEECEddddCCE"},
         {"patch dragging hidden points", {ModePatch, ToolMovePoints, false, false, false}, "EEEECEddddExE"},
         {"texture on without shading", {ModePatch, ToolNone, false, false, true}, "EEEECEEEExEdE"},
-        {"mode out of range", {7, ToolNone, false, false, false}, "EEEEEdddddddE"},
     };
     for (const Case& c : cases) EXPECT_EQ(ButtonStates(c.settings), c.states) << c.name;
 }
 
 TEST(ViewRules, SavingIsNeverEnabled) {
-    for (int mode : {ModeIdle, ModeAddPoints, ModeCylinder, ModeSurface, ModePatch})
+    for (ViewMode mode : kModes)
         for (UINT id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
             EXPECT_FALSE(CommandStateOf(id, {mode, ToolNone, true, true, true}).bEnabled) << mode;
 }
 
 TEST(ViewRules, StatusPaneShowsTheTextOnlyWhileAGestureCanWriteIt) {
     struct Case {
-        int mode, tool;
+        ViewMode mode;
+        MouseTool tool;
         bool shown;
     };
     const Case cases[] = {{ModeAddPoints, ToolNone, true},      {ModeIdle, ToolRotate, true},
@@ -64,24 +69,77 @@ TEST(ViewRules, StatusPaneShowsTheTextOnlyWhileAGestureCanWriteIt) {
 TEST(ViewRules, EnteringAModeDropsTheToolAndUnshadesTheSurfaceAndThePatch) {
     const ViewSettings shaded = {ModeIdle, ToolRotate, true, true, true};
     struct Case {
-        int mode;
+        ViewMode mode;
         bool shade;
     };
     for (const Case& c : {Case{ModeAddPoints, true}, Case{ModeCylinder, true}, Case{ModeSurface, false},
                           Case{ModePatch, false}}) {
         const ViewSettings entered = Entered(shaded, c.mode);
-        EXPECT_EQ(entered.nMode, c.mode);
-        EXPECT_EQ(entered.nTool, ToolNone) << c.mode;
-        EXPECT_EQ(entered.bShade, c.shade) << c.mode;
-        EXPECT_TRUE(entered.bShowControlPoints && entered.bTexture) << "the other toggles stay, " << c.mode;
+        EXPECT_EQ(entered.m_nMode, c.mode);
+        EXPECT_EQ(entered.m_nTool, ToolNone) << c.mode;
+        EXPECT_EQ(entered.m_bShade, c.shade) << c.mode;
+        EXPECT_TRUE(entered.m_bShowControlPoints && entered.m_bTexture) << "the other toggles stay, " << c.mode;
     }
 }
 
 TEST(ViewRules, TheDialogsColourAndTextureModeApplyWhereTheyShow) {
-    for (int mode : {ModeIdle, ModeAddPoints, ModeCylinder, ModeSurface, ModePatch}) {
+    for (ViewMode mode : kModes) {
         EXPECT_EQ(ColourApplies(mode), mode == ModeSurface || mode == ModePatch) << mode;
         EXPECT_EQ(TexModeApplies(mode), mode == ModePatch) << mode;
     }
+}
+
+TEST(ViewRules, EachModeIsEnteredByItsOwnCommand) {
+    const UINT commands[] = {ID_ARROW, ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ID_PLANE_PATCH};
+    for (std::size_t i = 0; i < std::size(kModes); ++i) EXPECT_EQ(ModeCommand(kModes[i]), commands[i]) << kModes[i];
+}
+
+// The first that applies: rotating before moving points, in the patch alone.
+TEST(ViewRules, TheLeftButtonRotatesMovesAControlPointOrAddsAPoint) {
+    struct Case {
+        ViewMode mode;
+        MouseTool tool;
+        Gesture gesture;
+    };
+    const Case cases[] = {
+        {ModeIdle, ToolRotate, Gesture::None},
+        {ModeAddPoints, ToolNone, Gesture::AddPoint},
+        {ModeAddPoints, ToolRotate, Gesture::AddPoint},
+        {ModeCylinder, ToolRotate, Gesture::Rotate},
+        {ModeCylinder, ToolMovePoints, Gesture::None},
+        {ModeSurface, ToolRotate, Gesture::Rotate},
+        {ModeSurface, ToolNone, Gesture::None},
+        {ModePatch, ToolRotate, Gesture::Rotate},
+        {ModePatch, ToolMovePoints, Gesture::MoveControlPoint},
+        {ModePatch, ToolNone, Gesture::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GestureOf({c.mode, c.tool, false, true, false}), c.gesture) << c.mode << ", " << c.tool;
+}
+
+TEST(ViewRules, TheDescriptionSaysWhatIsShownAndWhatADragDoes) {
+    struct Case {
+        ViewSettings settings;  // mode, tool, shade, control net, texture
+        std::size_t points;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{ModeIdle, ToolRotate, true, true, true}, 3, "Nothing shown. Dragging rotates the scene."},
+        {{ModeAddPoints, ToolNone, false, false, false}, 0, "Points, 0 points added. Clicking adds a point."},
+        {{ModeAddPoints, ToolNone, false, false, false}, 1, "Points, 1 point added. Clicking adds a point."},
+        {{ModeCylinder, ToolRotate, false, false, false},
+         0,
+         "Cylinder-like surface, shaded. Dragging rotates the scene."},
+        {{ModeSurface, ToolNone, false, false, true}, 0, "Bezier surface, wireframe."},
+        // The texture flag the patch left on does not reach the surface.
+        {{ModeSurface, ToolNone, true, false, true}, 0, "Bezier surface, shaded."},
+        {{ModePatch, ToolNone, false, false, true}, 0, "Bezier patch, wireframe, control net hidden."},
+        {{ModePatch, ToolNone, true, false, false}, 0, "Bezier patch, shaded, control net hidden."},
+        {{ModePatch, ToolMovePoints, true, true, true},
+         0,
+         "Bezier patch, textured, control net shown. Dragging moves control points."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DescribeView(c.settings, c.points), c.text);
 }
 
 TEST(ViewRules, ADragTurnsTwelveDegreesForEveryFiftyPixels) {

@@ -67,11 +67,7 @@ void TraceMakeCurrentFailed() { TRACE("wglMakeCurrent Failed %x\r\n", static_cas
 }  // namespace
 
 CKorvaView::CKorvaView() : m_hGLRC(nullptr) {
-    m_nMode = ModeIdle;
-    m_nTool = ToolNone;
-    m_bShade = false;
-    m_bShowControlPoints = false;
-    m_bTexture = false;
+    m_settings = ViewSettings{};
     m_strStatus = "";
     m_fAmbient = 0.0f;
     m_fDiffuse = 1.0f;
@@ -97,8 +93,7 @@ std::string CKorvaView::GetAccessibleName() const { return "3-D view"; }
 
 std::string CKorvaView::GetAccessibleDescription() const {
     const CKorvaDoc* pDoc = GetDocument();
-    return DescribeView({m_nMode, m_nTool, m_bShade, m_bTexture, m_bShowControlPoints,
-                         pDoc ? pDoc->m_shapes.GetCount() : 0});
+    return DescribeView(m_settings, pDoc ? pDoc->m_shapes.GetCount() : 0);
 }
 
 void CKorvaView::CheckGLError(const char* label) {
@@ -234,7 +229,7 @@ void DrawFilledMesh() {
 }  // namespace
 
 void CKorvaView::DrawScene() {
-    switch (m_nMode) {
+    switch (m_settings.m_nMode) {
     case ModeAddPoints:
         // The points take whatever the last scene left: size, colour, lighting, depth test.
         GetDocument()->DrawAll();
@@ -246,7 +241,7 @@ void CKorvaView::DrawScene() {
         DrawSurface();
         break;
     case ModePatch:
-        m_pPatch->RenderPatch(m_bShade, m_bShowControlPoints, m_bTexture, m_nTexMode);
+        m_pPatch->RenderPatch(m_settings.m_bShade, m_settings.m_bShowControlPoints, m_settings.m_bTexture, m_nTexMode);
         break;
     default:
         break;
@@ -279,7 +274,7 @@ void CKorvaView::DrawSurface() {
     SetUpLitScene();
     glMap2f(GL_MAP2_VERTEX_3, 0.0f, 1.0f, 3, 4, 0.0f, 1.0f, 12, 4, &kSurfaceNet[0][0][0]);
     glEnable(GL_MAP2_VERTEX_3);
-    if (m_bShade) {
+    if (m_settings.m_bShade) {
         // Normalisation is left to whatever an earlier scene set.
         glEnable(GL_AUTO_NORMAL);
         glColor3dv(m_pSurface->m_color);
@@ -291,10 +286,6 @@ void CKorvaView::DrawSurface() {
 
 // ---------------------------------------------------------------------------------------
 // Commands
-
-ViewSettings CKorvaView::Settings() const {
-    return {m_nMode, m_nTool, m_bShade, m_bShowControlPoints, m_bTexture};
-}
 
 void CKorvaView::RequestRepaint() {
     CKorvaDoc* pDoc = GetDocument();
@@ -331,14 +322,16 @@ bool CKorvaView::ChangeModelview(const std::function<void()>& change, bool (*kee
     return true;
 }
 
+CBezierPatch* CKorvaView::ShownPatch() const { return m_settings.m_nMode == ModeSurface ? m_pSurface : m_pPatch; }
+
 // Only the two surface modes keep their orientation when the user leaves them. With the
 // context current.
 void CKorvaView::SaveLeavingOrientation() {
     double m[16] = {};
-    if (m_nMode == ModePatch) {
+    if (m_settings.m_nMode == ModePatch) {
         glGetDoublev(GL_MODELVIEW_MATRIX, m);
         m_pPatch->SetSavedMatrix(m);
-    } else if (m_nMode == ModeSurface) {
+    } else if (m_settings.m_nMode == ModeSurface) {
         glGetDoublev(GL_MODELVIEW_MATRIX, m);
         m_pSurface->SetSavedMatrix(m);
     }
@@ -347,7 +340,7 @@ void CKorvaView::SaveLeavingOrientation() {
 // pMatrix is the orientation to load, or null for the identity. Without the context the
 // orientation can be neither saved nor loaded: the view stays in its mode, so that the
 // matrix in the context still belongs to the mode that shows it.
-void CKorvaView::EnterMode(int nMode, const double* pMatrix) {
+void CKorvaView::EnterMode(ViewMode nMode, const double* pMatrix) {
     {
         CurrentContext context(this);
         if (!context.IsCurrent()) return;
@@ -360,17 +353,14 @@ void CKorvaView::EnterMode(int nMode, const double* pMatrix) {
         if (nMode == ModeAddPoints) glPointSize(1.0f);
     }
 
-    const ViewSettings entered = Entered(Settings(), nMode);
-    m_nMode = entered.nMode;
-    m_nTool = entered.nTool;
-    m_bShade = entered.bShade;
+    m_settings = Entered(m_settings, nMode);
     ClearClassCursor();
     RequestRepaint();
 }
 
 // The arrow saves nothing and repaints nothing: the last scene stays until the next paint.
 void CKorvaView::OnArrow() {
-    m_nMode = ModeIdle;
+    m_settings.m_nMode = ModeIdle;
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
@@ -379,34 +369,36 @@ void CKorvaView::OnAddPoint() { EnterMode(ModeAddPoints, nullptr); }
 void CKorvaView::OnShowCylinder() { EnterMode(ModeCylinder, nullptr); }
 
 void CKorvaView::OnShowSurface() {
-    if (m_nMode == ModeSurface) return;
+    if (m_settings.m_nMode == ModeSurface) return;
     EnterMode(ModeSurface, m_pSurface->m_savedMatrix);
 }
 
 void CKorvaView::OnPlanePatch() {
-    if (m_nMode == ModePatch) return;
+    if (m_settings.m_nMode == ModePatch) return;
     EnterMode(ModePatch, m_pPatch->m_savedMatrix);
 }
 
 void CKorvaView::OnRotate() {
-    m_nTool = ToolRotate;
+    m_settings.m_nTool = ToolRotate;
     ClearClassCursor();
 }
 
-void CKorvaView::OnDragControlPoints() { m_nTool = (m_nTool == ToolMovePoints) ? ToolNone : ToolMovePoints; }
+void CKorvaView::OnDragControlPoints() {
+    m_settings.m_nTool = (m_settings.m_nTool == ToolMovePoints) ? ToolNone : ToolMovePoints;
+}
 
 void CKorvaView::OnShade() {
-    m_bShade = !m_bShade;
+    m_settings.m_bShade = !m_settings.m_bShade;
     RequestRepaint();
 }
 
 void CKorvaView::OnTexture() {
-    m_bTexture = !m_bTexture;
+    m_settings.m_bTexture = !m_settings.m_bTexture;
     RequestRepaint();
 }
 
 void CKorvaView::OnShowControlPoints() {
-    m_bShowControlPoints = !m_bShowControlPoints;
+    m_settings.m_bShowControlPoints = !m_settings.m_bShowControlPoints;
     RequestRepaint();
 }
 
@@ -422,20 +414,20 @@ void CKorvaView::OnEnlarge() { ScaleScene(2.0); }
 void CKorvaView::OnShrink() { ScaleScene(0.5); }
 
 void CKorvaView::OnRestore() {
-    if (m_nMode == ModeAddPoints) {
+    if (m_settings.m_nMode == ModeAddPoints) {
         GetDocument()->ClearShapes();
         RequestRepaint();
     }
-    if (InSurfaceMode(m_nMode)) {
+    if (InSurfaceMode(m_settings.m_nMode)) {
         {
             // The saved orientation goes home only with the one in the context.
             CurrentContext context(this);
             if (!context.IsCurrent()) return;
             SelectModelview();
-            if (m_nMode == ModeCylinder) {
+            if (m_settings.m_nMode == ModeCylinder) {
                 glLoadIdentity();
             } else {
-                CBezierPatch* patch = (m_nMode == ModeSurface) ? m_pSurface : m_pPatch;
+                CBezierPatch* patch = ShownPatch();
                 patch->SetSavedMatrix(patch->m_homeMatrix);
                 glLoadMatrixd(patch->m_savedMatrix);
             }
@@ -445,17 +437,17 @@ void CKorvaView::OnRestore() {
 }
 
 void CKorvaView::ShowRadio(CCmdUI* pCmdUI) const {
-    pCmdUI->SetRadio(CommandStateOf(pCmdUI->m_nID, Settings()).bChecked);
+    pCmdUI->SetRadio(CommandStateOf(pCmdUI->m_nID, m_settings).bChecked);
 }
 
 void CKorvaView::ShowEnabledAndChecked(CCmdUI* pCmdUI) const {
-    const CommandState state = CommandStateOf(pCmdUI->m_nID, Settings());
+    const CommandState state = CommandStateOf(pCmdUI->m_nID, m_settings);
     pCmdUI->Enable(state.bEnabled);
     pCmdUI->SetCheck(state.bChecked);
 }
 
 void CKorvaView::ShowEnabled(CCmdUI* pCmdUI) const {
-    pCmdUI->Enable(CommandStateOf(pCmdUI->m_nID, Settings()).bEnabled);
+    pCmdUI->Enable(CommandStateOf(pCmdUI->m_nID, m_settings).bEnabled);
 }
 
 void CKorvaView::OnUpdateArrow(CCmdUI* pCmdUI) { ShowRadio(pCmdUI); }
@@ -473,7 +465,9 @@ void CKorvaView::OnUpdateDragControlPoints(CCmdUI* pCmdUI) { ShowEnabledAndCheck
 void CKorvaView::OnUpdateFileSave(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
 void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
 
-void CKorvaView::OnUpdateStatusText(CCmdUI* pCmdUI) { pCmdUI->SetText(StatusShows(Settings()) ? m_strStatus.c_str() : ""); }
+void CKorvaView::OnUpdateStatusText(CCmdUI* pCmdUI) {
+    pCmdUI->SetText(StatusShows(m_settings) ? m_strStatus.c_str() : "");
+}
 
 // ---------------------------------------------------------------------------------------
 // Mouse
@@ -508,7 +502,8 @@ void CKorvaView::PickAndShowCursor(CPoint point) {
 }
 
 void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
-    if (InSurfaceMode(m_nMode) && m_nTool == ToolRotate) {
+    switch (GestureOf(m_settings)) {
+    case Gesture::Rotate:
         // Measured from the last press, with or without a button down.
         SetCursor(SystemCursor(IDC_CROSS));
         if (point != m_ptDown) {
@@ -516,14 +511,19 @@ void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
             const double dy = point.y - m_ptDown.y;
             Format(m_strStatus, kRotationFormat, DragAngle(DragLength(dx, dy)), dx, dy);
         }
-    } else if (m_nMode == ModePatch && m_nTool == ToolMovePoints) {
+        break;
+    case Gesture::MoveControlPoint:
         if (m_bDragging)
             PreviewDrag(point);
         else
             PickAndShowCursor(point);
-    } else if (m_nMode == ModeAddPoints) {
+        break;
+    case Gesture::AddPoint:
         ShowCursorCoordinates(point);
         CView::OnMouseMove(nFlags, point);
+        break;
+    case Gesture::None:
+        break;
     }
 }
 
@@ -556,10 +556,11 @@ void CKorvaView::ShowCursorCoordinates(CPoint point) {
 }
 
 void CKorvaView::OnLButtonDown(UINT, CPoint point) {
-    if (InSurfaceMode(m_nMode) && m_nTool == ToolRotate) {
+    const Gesture gesture = GestureOf(m_settings);
+    if (gesture == Gesture::Rotate) {
         SetCapture();
         m_ptDown = point;
-    } else if (m_nMode == ModePatch && m_nTool == ToolMovePoints && m_pPatch->m_bPicked) {
+    } else if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked) {
         SetCapture();
         m_bDragging = true;
         m_ptDown = point;
@@ -571,17 +572,22 @@ void CKorvaView::OnLButtonDown(UINT, CPoint point) {
     }
 }
 
+// In the surface modes every release ends the capture, whatever the tool.
 void CKorvaView::OnLButtonUp(UINT, CPoint point) {
-    if (InSurfaceMode(m_nMode)) {
-        ReleaseCapture();
-        if (m_nTool == ToolRotate) {
-            // A release on the press pixel rotates nothing.
-            if (point != m_ptDown) ApplyRotation(point);
-        } else if (m_nTool == ToolMovePoints && m_nMode == ModePatch) {
-            EndDrag(point);
-        }
-    } else if (m_nMode == ModeAddPoints) {
+    if (InSurfaceMode(m_settings.m_nMode)) ReleaseCapture();
+    switch (GestureOf(m_settings)) {
+    case Gesture::Rotate:
+        // A release on the press pixel rotates nothing.
+        if (point != m_ptDown) ApplyRotation(point);
+        break;
+    case Gesture::MoveControlPoint:
+        EndDrag(point);
+        break;
+    case Gesture::AddPoint:
         AddPointAt(point);
+        break;
+    case Gesture::None:
+        break;
     }
 }
 
@@ -646,8 +652,7 @@ void CKorvaView::OnConfiguration() {
     const double red = m_pConfigDlg->m_fRed;
     const double green = m_pConfigDlg->m_fGreen;
     const double blue = m_pConfigDlg->m_fBlue;
-    if (m_nMode == ModeSurface) m_pSurface->SetColor(red, green, blue);
-    if (m_nMode == ModePatch) m_pPatch->SetColor(red, green, blue);
+    if (ColourApplies(m_settings.m_nMode)) ShownPatch()->SetColor(red, green, blue);
 
     RequestRepaint();
 }

@@ -85,7 +85,6 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
 
     // Steps the command and mouse handlers share.
-    ViewSettings Settings() const;
     void RequestRepaint();
     void ClearClassCursor();
     void SelectModelview();
@@ -114,13 +113,9 @@ private:
     float m_ambientLight[4];
     float m_diffuseLight[4];
     int m_nTexMode;
-    int m_nMode;
-    int m_nTool;
-    bool m_bShade;
-    bool m_bShowControlPoints;
-    bool m_bTexture;
+    ViewSettings m_settings;  // the mode, the tool and the display toggles
 
-    // The scene of m_nMode, with the context current. Each scene sets the state it
+    // The scene of the mode, with the context current. Each scene sets the state it
     // draws with and leaves it there for the next.
     void DrawScene();
     void SetUpLitScene();
@@ -128,7 +123,9 @@ private:
     void DrawSurface();
 
     void SaveLeavingOrientation();
-    void EnterMode(int nMode, const double* pMatrix);
+    void EnterMode(ViewMode nMode, const double* pMatrix);
+    // The holder of the colour and the orientations of the surface or the patch shown.
+    CBezierPatch* ShownPatch() const;
     void ScaleScene(double factor);
 
     // What the idle update shows for the command of pCmdUI, by the view's rules: the display

@@ -1,33 +1,35 @@
 #include "view/viewdescription.h"
 
-#include "view/korvaview.h"
-
 namespace {
 
-const char* SurfaceLook(const ViewDescriptionInput& in, bool textureApplies) {
-    if (!in.bShade) return "wireframe";
-    return textureApplies && in.bTexture ? "textured" : "shaded";
+// The texture flag outlives the patch mode, but only the patch is ever textured.
+const char* SurfaceLook(const ViewSettings& s, bool textureApplies) {
+    if (!s.m_bShade) return "wireframe";
+    return textureApplies && s.m_bTexture ? "textured" : "shaded";
 }
 
-std::string Scene(const ViewDescriptionInput& in) {
-    switch (in.nMode) {
+std::string Scene(const ViewSettings& s, std::size_t nPoints) {
+    switch (s.m_nMode) {
     case ModeAddPoints:
-        return "Points, " + std::to_string(in.nPoints) + (in.nPoints == 1 ? " point" : " points") +
+        return "Points, " + std::to_string(nPoints) + (nPoints == 1 ? " point" : " points") +
                " added. Clicking adds a point";
     case ModeCylinder: return "Cylinder-like surface, shaded";
-    case ModeSurface: return std::string("Bezier surface, ") + SurfaceLook(in, false);
+    case ModeSurface:
+        return std::string("Bezier surface, ") + SurfaceLook(s, false);
     case ModePatch:
-        return std::string("Bezier patch, ") + SurfaceLook(in, true) + ", control net " +
-               (in.bShowControlPoints ? "shown" : "hidden");
-    default: return "Nothing shown";
+        return std::string("Bezier patch, ") + SurfaceLook(s, true) + ", control net " +
+               (s.m_bShowControlPoints ? "shown" : "hidden");
+    case ModeIdle:
+        break;
     }
+    return "Nothing shown";
 }
 
 }  // namespace
 
-std::string DescribeView(const ViewDescriptionInput& in) {
-    std::string text = Scene(in) + ".";
-    if (in.nTool == ToolRotate) text += " Dragging rotates the scene.";
-    if (in.nTool == ToolMovePoints) text += " Dragging moves control points.";
+std::string DescribeView(const ViewSettings& settings, std::size_t nPoints) {
+    std::string text = Scene(settings, nPoints) + ".";
+    if (settings.m_nTool == ToolRotate) text += " Dragging rotates the scene.";
+    if (settings.m_nTool == ToolMovePoints) text += " Dragging moves control points.";
     return text;
 }

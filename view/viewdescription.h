@@ -1,17 +1,11 @@
-// What the view shows, in words, for a screen reader: a plain function of the view's state.
+// What the view shows, in words, for a screen reader: a plain function of the view's record.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-struct ViewDescriptionInput {
-    int nMode;                   // ViewMode
-    int nTool;                   // MouseTool
-    bool bShade;
-    bool bTexture;
-    bool bShowControlPoints;
-    std::size_t nPoints;         // the points added so far
-};
+#include "view/viewrules.h"
 
-// "Bezier patch, textured, control net shown. Dragging moves control points." and the like.
-std::string DescribeView(const ViewDescriptionInput& in);
+// "Bezier patch, textured, control net shown. Dragging moves control points." and the like;
+// nPoints is the number of points added so far.
+std::string DescribeView(const ViewSettings& settings, std::size_t nPoints);

@@ -9,7 +9,7 @@ namespace {
 
 // Scaling and shading apply to the surfaces, but not while a control point may be dragged.
 bool ScalingApplies(const ViewSettings& s) {
-    return InSurfaceMode(s.nMode) && !(s.nMode == ModePatch && s.nTool == ToolMovePoints);
+    return InSurfaceMode(s.m_nMode) && !(s.m_nMode == ModePatch && s.m_nTool == ToolMovePoints);
 }
 
 }  // namespace
@@ -17,28 +17,28 @@ bool ScalingApplies(const ViewSettings& s) {
 CommandState CommandStateOf(UINT nID, const ViewSettings& s) {
     switch (nID) {
     case ID_ARROW:
-        return {true, s.nMode == ModeIdle};
+        return {true, s.m_nMode == ModeIdle};
     case ID_ADD_POINT:
-        return {true, s.nMode == ModeAddPoints};
+        return {true, s.m_nMode == ModeAddPoints};
     case ID_SHOW_CYLINDER:
-        return {true, s.nMode == ModeCylinder};
+        return {true, s.m_nMode == ModeCylinder};
     case ID_SHOW_SURFACE:
-        return {true, s.nMode == ModeSurface};
+        return {true, s.m_nMode == ModeSurface};
     case ID_PLANE_PATCH:
-        return {true, s.nMode == ModePatch};
+        return {true, s.m_nMode == ModePatch};
     case ID_ROTATE:
-        return {InSurfaceMode(s.nMode), s.nTool == ToolRotate};
+        return {InSurfaceMode(s.m_nMode), s.m_nTool == ToolRotate};
     case ID_ENLARGE:
     case ID_SHRINK:
         return {ScalingApplies(s), false};
     case ID_SHADE:
-        return {ScalingApplies(s), s.bShade};
+        return {ScalingApplies(s), s.m_bShade};
     case ID_TEXTURE:
-        return {s.nMode == ModePatch && s.bShade, s.bTexture};
+        return {s.m_nMode == ModePatch && s.m_bShade, s.m_bTexture};
     case ID_SHOW_CONTROL_POINTS:
-        return {s.nMode == ModePatch, s.bShowControlPoints};
+        return {s.m_nMode == ModePatch, s.m_bShowControlPoints};
     case ID_DRAG_CONTROL_POINTS:
-        return {s.nMode == ModePatch && s.bShowControlPoints, s.nTool == ToolMovePoints};
+        return {s.m_nMode == ModePatch && s.m_bShowControlPoints, s.m_nTool == ToolMovePoints};
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
         return {false, false};  // nothing is ever written to disk
@@ -48,24 +48,50 @@ CommandState CommandStateOf(UINT nID, const ViewSettings& s) {
 }
 
 bool StatusShows(const ViewSettings& s) {
-    return s.nMode == ModeAddPoints || s.nTool == ToolRotate || (s.nMode == ModePatch && s.nTool == ToolMovePoints);
+    return s.m_nMode == ModeAddPoints || s.m_nTool == ToolRotate ||
+           (s.m_nMode == ModePatch && s.m_nTool == ToolMovePoints);
 }
 
-bool InSurfaceMode(int nMode) { return nMode == ModeCylinder || nMode == ModeSurface || nMode == ModePatch; }
+bool InSurfaceMode(ViewMode nMode) { return nMode == ModeCylinder || nMode == ModeSurface || nMode == ModePatch; }
 
 // Every mode starts with no tool; the surface and the patch start unshaded, while the
 // cylinder keeps the shade flag it finds.
-ViewSettings Entered(const ViewSettings& settings, int nMode) {
+ViewSettings Entered(const ViewSettings& settings, ViewMode nMode) {
     ViewSettings entered = settings;
-    entered.nMode = nMode;
-    entered.nTool = ToolNone;
-    if (nMode == ModeSurface || nMode == ModePatch) entered.bShade = false;
+    entered.m_nMode = nMode;
+    entered.m_nTool = ToolNone;
+    if (nMode == ModeSurface || nMode == ModePatch) entered.m_bShade = false;
     return entered;
 }
 
-bool ColourApplies(int nMode) { return nMode == ModeSurface || nMode == ModePatch; }
+UINT ModeCommand(ViewMode nMode) {
+    switch (nMode) {
+    case ModeAddPoints:
+        return ID_ADD_POINT;
+    case ModeCylinder:
+        return ID_SHOW_CYLINDER;
+    case ModeSurface:
+        return ID_SHOW_SURFACE;
+    case ModePatch:
+        return ID_PLANE_PATCH;
+    case ModeIdle:
+        break;
+    }
+    return ID_ARROW;
+}
 
-bool TexModeApplies(int nMode) { return nMode == ModePatch; }
+// The first that applies: a rotation in the surface modes, then the patch's control points,
+// then adding points.
+Gesture GestureOf(const ViewSettings& s) {
+    if (InSurfaceMode(s.m_nMode) && s.m_nTool == ToolRotate) return Gesture::Rotate;
+    if (s.m_nMode == ModePatch && s.m_nTool == ToolMovePoints) return Gesture::MoveControlPoint;
+    if (s.m_nMode == ModeAddPoints) return Gesture::AddPoint;
+    return Gesture::None;
+}
+
+bool ColourApplies(ViewMode nMode) { return nMode == ModeSurface || nMode == ModePatch; }
+
+bool TexModeApplies(ViewMode nMode) { return nMode == ModePatch; }
 
 double DragLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "framework/qt/native.h"
+#include "harness/korva_session.h"
 
 namespace {
 
@@ -77,4 +78,14 @@ MessageBoxCloser::MessageBoxCloser() {
         box->done(QMessageBox::Ok);
     });
     m_timer.start(5);
+}
+
+void RunCommandDialog(const KorvaSession& korva, unsigned nID, const std::function<void(QDialog&)>& work) {
+    RunModal(
+        [&] {
+            korva.Command(nID);
+            return 0;
+        },
+        work);
+    korva.Settle();
 }

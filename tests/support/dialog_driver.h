@@ -10,11 +10,15 @@
 #include <vector>
 
 class CWnd;
+class KorvaSession;
 
 // Runs open(), which shows a modal dialog; work gets the dialog once it is up and must
 // close it. The first failure inside work ends it and rejects the dialog, so that a failing
 // test fails rather than waits. Returns what open() returned.
 int RunModal(const std::function<int()>& open, const std::function<void(QDialog&)>& work);
+// RunModal with the session's command nID, which opens the dialog as its button does; the
+// session settles after it.
+void RunCommandDialog(const KorvaSession& korva, unsigned nID, const std::function<void(QDialog&)>& work);
 
 // The widget of dialog item nID, as the class the test expects (null when it is not one).
 QWidget* DialogItemWidget(CWnd* dialog, int nID);
