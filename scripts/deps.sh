@@ -17,7 +17,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-# The tests type numbers as desktops with a decimal comma write them.
-for language in de_DE fr_FR; do
+# The tests type numbers as desktops with a decimal comma, or an Arabic one, write them.
+for language in de_DE fr_FR ar_EG; do
   locale -a | grep -ix "$language.utf8" >/dev/null || $sudo localedef -i "$language" -f UTF-8 "$language.UTF-8"
 done

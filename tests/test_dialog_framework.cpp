@@ -11,10 +11,12 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "framework/afxwin.h"
 #include "framework/testing/testing.h"
 #include "resources/resource.h"
+#include "support/desktop_locale.h"
 #include "support/dialog_driver.h"
 #include "support/trace_capture.h"
 
@@ -133,16 +135,37 @@ TEST(Dialog, WithoutItsTemplateDoModalFails) {
     EXPECT_EQ(dialog.DoModal(), -1);
 }
 
-TEST(DataExchange, LoadsAFloatWithSixSignificantDigits) {
-    const std::pair<float, const char*> cases[] = {
-        {1.0f, "1"},         {0.5f, "0.5"},   {1.0f / 3.0f, "0.333333"}, {1e-7f, "1e-07"},
-        {1234567.0f, "1.23457e+06"}, {-0.25f, "-0.25"}, {std::numeric_limits<float>::infinity(), "inf"},
+TEST(DataExchange, LoadsAFloatWithSixSignificantDigitsAndTheDesktopsComma) {
+    struct Case {
+        const char* language;
+        float value;
+        const char* text;
+    };
+    const float third = 1.0f / 3.0f, inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"C", 1.0f, "1"},
+        {"C", 0.5f, "0.5"},
+        {"C", third, "0.333333"},
+        {"C", 1e-7f, "1e-07"},
+        {"C", 1234567.0f, "1.23457e+06"},
+        {"C", -0.25f, "-0.25"},
+        {"C", inf, "inf"},
+        {"de_DE", 0.5f, "0,5"},
+        {"de_DE", third, "0,333333"},
+        {"de_DE", 1234567.0f, "1,23457e+06"},
+        {"de_DE", 1.0f, "1"},
+        {"fr_FR", -0.25f, "-0,25"},
+        // Its own separator would sit among Latin digits, which that desktop does not write.
+        {"ar_EG", 0.5f, "0.5"},
     };
     ProbeDialog dialog;  // one object, opened again and again
-    for (const auto& [value, text] : cases) {
-        dialog.m_fValue = value;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.text);
+        const DesktopLocale desktop(c.language);
+        ASSERT_TRUE(desktop.Active()) << desktop.WhyNot();
+        dialog.m_fValue = c.value;
         OpenProbe(dialog, [&](QDialog& widget) {
-            EXPECT_EQ(ValueBox(dialog)->text(), text);
+            EXPECT_EQ(ValueBox(dialog)->text(), c.text);
             widget.reject();
         });
     }
@@ -151,25 +174,54 @@ TEST(DataExchange, LoadsAFloatWithSixSignificantDigits) {
 TEST(DataExchange, SavesTheOneNumberScannedOrAsksForANumber) {
     fw::testing::SetMessageBoxAutoAnswer(true);
     struct Case {
+        const char* language;
         const char* text;
         bool accepted;
         float value;
     };
     const Case cases[] = {
-        {"0.25", true, 0.25f}, {"  0.75", true, 0.75f}, {"0.5abc", true, 0.5f}, {"+1", true, 1.0f},
-        {"1e-1", true, 0.1f},  {"abc", false, 0.0f},    {"", false, 0.0f},      {"   ", false, 0.0f},
-        {"-", false, 0.0f},
-        // A decimal comma between digits is the point; any other comma ends the number.
-        {"0,5", true, 0.5f},   {" -0,25", true, -0.25f}, {"1,25e-1", true, 0.125f}, {"1,5,7", true, 1.5f},
-        {"0.5,7", true, 0.5f}, {"1,", true, 1.0f},       {"1,x", true, 1.0f},       {",5", false, 0.0f},
+        {"C", "0.25", true, 0.25f},
+        {"C", "  0.75", true, 0.75f},
+        {"C", "0.5abc", true, 0.5f},
+        {"C", "+1", true, 1.0f},
+        {"C", "1e-1", true, 0.1f},
+        {"C", "abc", false, 0.0f},
+        {"C", "", false, 0.0f},
+        {"C", "   ", false, 0.0f},
+        {"C", "-", false, 0.0f},
+        // A decimal comma between digits is the point in every locale; any other comma ends
+        // the number.
+        {"C", "0,5", true, 0.5f},
+        {"C", " -0,25", true, -0.25f},
+        {"C", "1,25e-1", true, 0.125f},
+        {"C", "1,5,7", true, 1.5f},
+        {"C", "0.5,7", true, 0.5f},
+        {"C", "1,", true, 1.0f},
+        {"C", "1,x", true, 1.0f},
+        {"C", ",5", false, 0.0f},
+        {"C", "\t0,5", true, 0.5f},
+        {"C", "\n0,5", true, 0.5f},
+        {"de_DE", "0,5", true, 0.5f},
+        {"de_DE", "0.5", true, 0.5f},
+        {"de_DE", "abc", false, 0.0f},
+        // So is the desktop's own separator, and only there.
+        {"ar_EG", "0\u066b5", true, 0.5f},
+        {"ar_EG", "\t-0\u066b25", true, -0.25f},
+        {"ar_EG", "0,5", true, 0.5f},
+        {"ar_EG", "0.5", true, 0.5f},
+        {"ar_EG", "\u066b5", false, 0.0f},
+        {"ar_EG", "1\u066b", true, 1.0f},
+        {"C", "0\u066b5", true, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.language) + " " + c.text);
+        const DesktopLocale desktop(c.language);
+        ASSERT_TRUE(desktop.Active()) << desktop.WhyNot();
         fw::testing::MessageBoxes().clear();
         ProbeDialog dialog;
         OpenProbe(dialog, [&](QDialog& widget) {
             QLineEdit* box = ValueBox(dialog);
-            box->setText(c.text);
+            box->setText(QString::fromUtf8(c.text));
             EXPECT_EQ(dialog.UpdateData(TRUE), c.accepted ? TRUE : FALSE);
             EXPECT_FLOAT_EQ(dialog.m_fValue, c.accepted ? c.value : 0.5f);
             if (!c.accepted) {
@@ -178,7 +230,7 @@ TEST(DataExchange, SavesTheOneNumberScannedOrAsksForANumber) {
                 EXPECT_EQ(fw::testing::MessageBoxes()[0].type, MB_OK) << "no icon";
                 EXPECT_EQ(widget.focusWidget(), box);
                 EXPECT_EQ(box->selectedText(), box->text()) << "the whole text is selected";
-                EXPECT_EQ(box->text(), c.text);
+                EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
             } else {
                 EXPECT_TRUE(fw::testing::MessageBoxes().empty());
             }

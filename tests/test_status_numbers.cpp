@@ -1,18 +1,16 @@
-// Numbers under a desktop locale that writes a comma for the decimal point: the status
-// texts still come out the C way, or "(30,000,-40,000)" could be read four ways, and the
-// dialog reads a half typed as "0,5" as a half.
+// Numbers under a desktop locale whose decimal separator is not the point: the status
+// texts still come out the C way, or "(30,000,-40,000)" could be read four ways, while the
+// dialog reads a half typed with the desktop's separator as a half and writes a comma
+// where the desktop has one.
 #include <gtest/gtest.h>
 
 #include <locale.h>
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
+#include <functional>
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -20,6 +18,7 @@
 #include "dialogs/configdlg.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"
+#include "support/desktop_locale.h"
 #include "support/dialog_driver.h"
 
 namespace {
@@ -31,59 +30,6 @@ std::string Half() {
     return text;
 }
 
-// The process's LC_NUMERIC is the named UTF-8 locale ("de_DE") while the object lives. A
-// machine without it gets one compiled from the system's locale sources into a folder of
-// our own, which glibc reads through LOCPATH at each setlocale.
-class CommaDecimals {
-public:
-    explicit CommaDecimals(const std::string& language = "de_DE")
-        : m_language(language), m_name(language + ".UTF-8"), m_previous(setlocale(LC_NUMERIC, nullptr)) {
-        if (const char* path = std::getenv("LOCPATH")) m_oldLocPath = path;
-        m_active = setlocale(LC_NUMERIC, m_name.c_str()) || (Compile() && setlocale(LC_NUMERIC, m_name.c_str()));
-    }
-    ~CommaDecimals() {
-        setlocale(LC_NUMERIC, m_previous.c_str());
-        if (m_oldLocPath)
-            setenv("LOCPATH", m_oldLocPath->c_str(), 1);
-        else
-            unsetenv("LOCPATH");
-    }
-    CommaDecimals(const CommaDecimals&) = delete;
-    CommaDecimals& operator=(const CommaDecimals&) = delete;
-
-    bool Active() const { return m_active; }
-    const std::string& WhyNot() const { return m_whyNot; }
-
-private:
-    // Whether a locale may now be found; m_whyNot says why not, should glibc still refuse it.
-    bool Compile() {
-        if (!m_dir.isValid()) {
-            m_whyNot = "no temporary folder";
-            return false;
-        }
-        QProcess localedef;
-        localedef.start(QStringLiteral("localedef"),
-                        {QStringLiteral("-i"), QString::fromStdString(m_language), QStringLiteral("-f"),
-                         QStringLiteral("UTF-8"), m_dir.filePath(QString::fromStdString(m_name))});
-        if (!localedef.waitForFinished(60000)) {
-            m_whyNot = "localedef did not run: " + localedef.errorString().toStdString();
-            return false;
-        }
-        // localedef may end with a warning status and still have written the locale.
-        setenv("LOCPATH", m_dir.path().toLocal8Bit().constData(), 1);
-        m_whyNot = "localedef made no usable locale: " + localedef.readAllStandardError().toStdString();
-        return true;
-    }
-
-    std::string m_language;
-    std::string m_name;
-    std::string m_previous;
-    std::optional<std::string> m_oldLocPath;
-    QTemporaryDir m_dir;
-    bool m_active = false;
-    std::string m_whyNot;
-};
-
 class StatusNumbers : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,7 +38,7 @@ protected:
     }
 
     // Before the program, as on a desktop whose locale Qt takes at start-up.
-    CommaDecimals locale;
+    DesktopLocale locale{"de_DE"};
     KorvaSession korva;
 };
 
@@ -119,28 +65,63 @@ TEST_F(StatusNumbers, AddPointsTextUsesDecimalPoints) {
     EXPECT_TRUE(std::regex_match(korva.StatusText(), coordinates)) << korva.StatusText();
 }
 
-// Typed into the dialog as a user of that locale writes it, a decimal comma is the point;
-// a point still is too.
-class DialogNumbers : public ::testing::TestWithParam<const char*> {
+namespace {
+
+// Typed into the dialog as a user of that locale writes it, the desktop's decimal separator
+// is the point, and a point still is one; the dialog shows its numbers again with the comma
+// where the desktop writes one.
+struct DesktopNumbers {
+    const char* language;
+    const char* typedHalf;
+    const char* shownHalf;
+    const char* shownThreeQuarters;
+};
+
+void PrintTo(const DesktopNumbers& desktop, std::ostream* out) { *out << desktop.language; }
+
+class DialogNumbers : public ::testing::TestWithParam<DesktopNumbers> {
 protected:
     void SetUp() override {
-        if (!locale.Active()) GTEST_SKIP() << "no " << GetParam() << " locale: " << locale.WhyNot();
-        ASSERT_EQ(Half(), "0,500") << "the locale must write a comma, or this test shows nothing";
+        if (!locale.Active()) GTEST_SKIP() << "no " << GetParam().language << " locale: " << locale.WhyNot();
     }
 
-    CommaDecimals locale{GetParam()};
+    // Opens the dialog, lets fill() type into it and presses OK.
+    void Accept(const std::function<void(CConfigDlg*)>& fill) {
+        CConfigDlg* dialog = korva.State().ConfigDialog();
+        RunCommandDialog(korva, ID_CONFIGURATION, [&](QDialog&) {
+            fill(dialog);
+            DialogItem<QPushButton>(dialog, IDOK)->click();
+        });
+    }
+
+    DesktopLocale locale{GetParam().language};
     KorvaSession korva;
 };
 
-TEST_P(DialogNumbers, ReadADecimalCommaAsThePoint) {
-    CConfigDlg* dialog = korva.State().ConfigDialog();
-    RunCommandDialog(korva, ID_CONFIGURATION, [&](QDialog&) {
-        DialogItem<QLineEdit>(dialog, IDC_AMBIENT)->setText(QStringLiteral("0,5"));
+QString BoxText(CConfigDlg* dialog, int nID) { return DialogItem<QLineEdit>(dialog, nID)->text(); }
+
+}  // namespace
+
+TEST_P(DialogNumbers, ReadTheDesktopsSeparatorAsThePointAndWriteItsComma) {
+    const DesktopNumbers& desktop = GetParam();
+    Accept([&](CConfigDlg* dialog) {
+        DialogItem<QLineEdit>(dialog, IDC_AMBIENT)->setText(QString::fromUtf8(desktop.typedHalf));
         DialogItem<QLineEdit>(dialog, IDC_DIFFUSE)->setText(QStringLiteral("0.75"));
-        DialogItem<QPushButton>(dialog, IDOK)->click();
     });
     EXPECT_FLOAT_EQ(korva.State().Ambient(), 0.5f);
     EXPECT_FLOAT_EQ(korva.State().Diffuse(), 0.75f);
+
+    Accept([&](CConfigDlg* dialog) {
+        EXPECT_EQ(BoxText(dialog, IDC_AMBIENT), QString::fromUtf8(desktop.shownHalf));
+        EXPECT_EQ(BoxText(dialog, IDC_DIFFUSE), desktop.shownThreeQuarters);
+        EXPECT_EQ(BoxText(dialog, IDC_RED), "1");
+    });
+    EXPECT_FLOAT_EQ(korva.State().Ambient(), 0.5f) << "what the dialog wrote reads back";
+    EXPECT_FLOAT_EQ(korva.State().Diffuse(), 0.75f);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommaLocales, DialogNumbers, ::testing::Values("de_DE", "fr_FR"));
+INSTANTIATE_TEST_SUITE_P(Desktops, DialogNumbers,
+                         ::testing::Values(DesktopNumbers{"de_DE", "0,5", "0,5", "0,75"},
+                                           DesktopNumbers{"fr_FR", "0,5", "0,5", "0,75"},
+                                           DesktopNumbers{"ar_EG", "0٫5", "0.5", "0.75"}),
+                         [](const auto& desktop) { return std::string(desktop.param.language); });

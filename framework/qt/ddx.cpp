@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QLocale>
 #include <algorithm>
 #include <string>
 
@@ -26,6 +27,9 @@ std::string FormatPrompt(const char* prompt, UINT first, UINT second) {
     replace("%2", second);
     return text;
 }
+
+// The decimal separator the desktop's locale writes, as Qt's own widgets take it.
+std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
 
 // The buttons of the group that starts at nIDFirst, in template order, as the dialog
 // grouped them when it built its controls.
@@ -83,10 +87,10 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
         throw CUserException();
     }
     if (!pDX->m_bSaveAndValidate) {
-        edit->setText(QString::fromStdString(fw::FormatDialogFloat(value)));
+        edit->setText(QString::fromStdString(fw::FormatDialogFloat(value, DecimalSeparator())));
         return;
     }
-    if (!fw::ScanDialogFloat(edit->text().toUtf8().constData(), value)) {
+    if (!fw::ScanDialogFloat(edit->text().toUtf8().constData(), DecimalSeparator(), value)) {
         AfxMessageBox(kParseRealPrompt, MB_OK);
         pDX->Fail();
     }

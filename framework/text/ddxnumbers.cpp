@@ -1,10 +1,12 @@
 #include "framework/text/ddxnumbers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "framework/text/cnumbers.h"
 
@@ -17,11 +19,11 @@ float NarrowToFloat(double value) {
     return static_cast<float>(value);
 }
 
-// The text with its first decimal comma, a comma between the digits of the number's whole
-// part and its fraction, made a point: desktops in comma locales type "0,5" for a half,
-// and reading it as 0 would silently change the user's value. Only the number's own comma
-// changes, so "1,5,7" is still 1.5 and "0.5,7" still 0.5.
-std::string WithDecimalPoint(const char* text) {
+// The text with its decimal separator, a comma or the desktop's own between the digits of
+// the number's whole part and its fraction, made a point: desktops in comma locales type
+// "0,5" for a half, and reading it as 0 would silently change the user's value. Only the
+// number's own separator changes, so "1,5,7" is still 1.5 and "0.5,7" still 0.5.
+std::string WithDecimalPoint(const char* text, std::string_view decimalSeparator) {
     std::string number(text);
     std::size_t at = number.find_first_not_of(" \t\n\v\f\r");
     if (at == std::string::npos) return number;
@@ -29,23 +31,32 @@ std::string WithDecimalPoint(const char* text) {
     const auto isDigit = [&](std::size_t i) { return i < number.size() && number[i] >= '0' && number[i] <= '9'; };
     const std::size_t wholeStart = at;
     while (isDigit(at)) ++at;
-    if (at > wholeStart && at < number.size() && number[at] == ',' && isDigit(at + 1)) number[at] = '.';
+    if (at == wholeStart) return number;
+    const std::string_view rest = std::string_view(number).substr(at);
+    for (const std::string_view separator : {std::string_view(","), decimalSeparator}) {
+        if (!separator.empty() && rest.starts_with(separator) && isDigit(at + separator.size())) {
+            number.replace(at, separator.size(), ".");
+            break;
+        }
+    }
     return number;
 }
 
 }  // namespace
 
-std::string FormatDialogFloat(float value) {
+std::string FormatDialogFloat(float value, std::string_view decimalSeparator) {
     const CNumericLocale numbers;
     char text[64];
     std::snprintf(text, sizeof text, "%.*g", FLT_DIG, static_cast<double>(value));
-    return text;
+    std::string written = text;
+    if (decimalSeparator == ",") std::replace(written.begin(), written.end(), '.', ',');
+    return written;
 }
 
-bool ScanDialogFloat(const char* text, float& value) {
+bool ScanDialogFloat(const char* text, std::string_view decimalSeparator, float& value) {
     const CNumericLocale numbers;
     double scanned = 0.0;
-    if (std::sscanf(WithDecimalPoint(text).c_str(), "%lf", &scanned) != 1) return false;
+    if (std::sscanf(WithDecimalPoint(text, decimalSeparator).c_str(), "%lf", &scanned) != 1) return false;
     value = NarrowToFloat(scanned);
     return true;
 }
