@@ -17,6 +17,8 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -371,16 +373,11 @@ TEST(Entry, ADisplayThatAnswersLateButWithinTheLimitShowsTheWindow) {
     }
 }
 
-// A launcher that closed the pipe it gave for the program's errors: every write to stderr
-// fails, and the program, started with the default for that (an end), shows its window all
-// the same. Qt's debug messages make sure that it writes.
-TEST(Entry, AClosedStandardErrorLosesTheTextNotTheProgram) {
-    int ends[2];
-    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-    close(ends[0]);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, ends[1], STDERR_FILENO);
+namespace {
+
+// Starts the real program as a launcher does that arranges its descriptors with the file
+// actions given, with SIGPIPE back at its default (an end) and the environment given.
+pid_t SpawnKorva(const posix_spawn_file_actions_t* files, const QProcessEnvironment& environment) {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
@@ -388,8 +385,6 @@ TEST(Entry, AClosedStandardErrorLosesTheTextNotTheProgram) {
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_LOGGING_RULES", "qt.*=true");
     std::vector<QByteArray> variables;
     for (const QString& variable : environment.toStringList()) variables.push_back(variable.toLocal8Bit());
     std::vector<char*> envp;
@@ -398,14 +393,59 @@ TEST(Entry, AClosedStandardErrorLosesTheTextNotTheProgram) {
     char program[] = KORVA_PROGRAM;
     char* argv[] = {program, nullptr};
     pid_t korva = 0;
-    ASSERT_EQ(posix_spawn(&korva, program, &files, &attributes, argv, envp.data()), 0);
-    close(ends[1]);
-    posix_spawn_file_actions_destroy(&files);
+    if (posix_spawn(&korva, program, files, &attributes, argv, envp.data()) != 0) korva = -1;
     posix_spawnattr_destroy(&attributes);
+    return korva;
+}
 
+// Shows the window and is still running; then ends it.
+void ExpectWindowFrom(pid_t korva) {
+    ASSERT_GT(korva, 0);
     EXPECT_TRUE(ShowsWindow(korva, qEnvironmentVariable("DISPLAY")));
     int status = 0;
     EXPECT_EQ(waitpid(korva, &status, WNOHANG), 0) << "ended with signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     kill(korva, SIGTERM);
     waitpid(korva, &status, 0);
+}
+
+// Qt's debug messages make sure that the program writes to stderr.
+QProcessEnvironment Talkative() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.*=true");
+    return environment;
+}
+
+}  // namespace
+
+// A launcher that closed the pipe it gave for the program's errors: every write to stderr
+// fails, and the program, started with the default for that (an end), shows its window all
+// the same.
+TEST(Entry, AClosedStandardErrorLosesTheTextNotTheProgram) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ends[1], STDERR_FILENO);
+    const pid_t korva = SpawnKorva(&files, Talkative());
+    close(ends[1]);
+    posix_spawn_file_actions_destroy(&files);
+    ExpectWindowFrom(korva);
+}
+
+// A launcher that left a standard descriptor closed: the program's first connection must not
+// take its number, or what is written there (a warning about the runtime folder, Qt's debug
+// messages) goes into the display's connection and the program waits for good.
+TEST(Entry, AClosedStandardDescriptorIsNotTakenByTheDisplaysConnection) {
+    QProcessEnvironment environment = Talkative();
+    environment.remove("XDG_RUNTIME_DIR");
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        SCOPED_TRACE("descriptor " + std::to_string(fd) + " closed");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addclose(&files, fd);
+        const pid_t korva = SpawnKorva(&files, environment);
+        posix_spawn_file_actions_destroy(&files);
+        ExpectWindowFrom(korva);
+    }
 }
