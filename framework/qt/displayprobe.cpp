@@ -142,9 +142,14 @@ bool AnswersWayland(std::string* why) {
     return false;
 }
 
-// xcb waits for the server's first answer with no time limit, so the first connection is a
-// child's, which can be given up on. The child holds its connection until told to go, so
-// that a server with no other client does not reset itself before the caller connects.
+}  // namespace
+
+namespace fw {
+
+// xcb waits for the server's first answer with no time limit, so the probe's connection is
+// a child's, which can be given up on. The child holds it until it is told to go, when Qt
+// has its own, so that a server with no other client does not reset itself in between (Xvfb
+// does) and Qt's connection does not wait for that.
 class XConnectionInChild {
 public:
     explicit XConnectionInChild(const char* display) {
@@ -163,6 +168,7 @@ public:
         close(ends[1]);
         m_parentEnd = ends[0];
     }
+    // Closing the pair tells the child to go; one that never answered is not waited for.
     ~XConnectionInChild() {
         if (m_parentEnd >= 0) close(m_parentEnd);
         if (m_child <= 0) return;
@@ -173,7 +179,7 @@ public:
     XConnectionInChild(const XConnectionInChild&) = delete;
     XConnectionInChild& operator=(const XConnectionInChild&) = delete;
 
-    // Without a child to ask, the caller's own connection is the only test.
+    // Without a child to ask, Qt's own connection is the only test.
     Answer Wait() {
         if (m_child < 0 || m_parentEnd < 0) return m_answer = Answer::Given;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
@@ -187,10 +193,6 @@ private:
     int m_parentEnd = -1;
     Answer m_answer = Answer::Refused;
 };
-
-}  // namespace
-
-namespace fw {
 
 DisplayProbe::DisplayProbe() {
     std::vector<std::string> tried;
@@ -227,21 +229,14 @@ DisplayProbe::DisplayProbe() {
 
 DisplayProbe::~DisplayProbe() { Release(); }
 
-void DisplayProbe::Release() {
-    if (m_xServer) xcb_disconnect(m_xServer);
-    m_xServer = nullptr;
-}
+void DisplayProbe::Release() { m_xServer.reset(); }
 
 bool DisplayProbe::AnswersX(const char* display, std::string* why) {
-    XConnectionInChild child(display);
-    const Answer answer = child.Wait();
+    auto child = std::make_unique<XConnectionInChild>(display);
+    const Answer answer = child->Wait();
     if (answer == Answer::Given) {
-        xcb_connection_t* connection = xcb_connect(display, nullptr);
-        if (xcb_connection_has_error(connection) == 0) {
-            m_xServer = connection;
-            return true;
-        }
-        xcb_disconnect(connection);
+        m_xServer = std::move(child);
+        return true;
     }
     *why = std::string("X display ") + display + (answer == Answer::None ? " (the X server" + kSilent : " (no X server answers)");
     return false;

@@ -5,11 +5,12 @@
 
 #include "framework/qt/private.h"
 
+#include <memory>
 #include <string>
 
-struct xcb_connection_t;
-
 namespace fw {
+
+class XConnectionInChild;
 
 class DisplayProbe {
 public:
@@ -35,9 +36,8 @@ private:
 
     std::string m_problem;
     std::string m_platformsLeft;
-    // An X server whose only client goes resets itself (Xvfb does), and Qt's connection
-    // would wait for that: the one that answered stays open until Release.
-    xcb_connection_t* m_xServer = nullptr;
+    // The X connection that answered, open until Release.
+    std::unique_ptr<XConnectionInChild> m_xServer;
 };
 
 }  // namespace fw
