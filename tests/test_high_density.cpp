@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <array>
+#include <memory>
 
 #include "framework/input.h"
 #include "harness/korva_session.h"
@@ -14,6 +15,7 @@
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/status_pane.h"
+#include "support/window_manager.h"
 
 namespace {
 
@@ -78,16 +80,27 @@ TEST_F(HighDensity, StatusPaneHoldsTheLongestText) {
 }
 
 // The design's default frame is 1600 device pixels wide here, more than the screen: it opens
-// shrunk to the screen's work area instead of past its edges.
-TEST_F(HighDensity, TheFirstFrameLiesWithinTheScreen) {
+// shrunk into the screen's work area instead of past its edges, and where a window manager
+// frames it, with the manager's title bar and borders inside the work area too.
+class FirstFrame : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(HighDensity, FirstFrame, ::testing::Bool(), ScreenKind);
+
+TEST_P(FirstFrame, LiesWithinTheWorkArea) {
     if (OnWayland())
         GTEST_SKIP() << "the tests' kiosk compositor sizes every window to its output, and Qt's decorations lie "
                         "outside that";
+    const std::unique_ptr<WindowManager> manager = WindowManagerIf(GetParam());
+    KorvaSession korva;
     const QWidget* frame = korva.Window();
     const QRect area = frame->screen()->availableGeometry();
     ASSERT_LT(area.width(), 800) << "the default width must not fit, or this test shows nothing";
-    EXPECT_TRUE(area.contains(frame->frameGeometry())) << "frame at " << frame->frameGeometry().x() << ","
-                                                       << frame->frameGeometry().y() << " size "
-                                                       << frame->frameGeometry().width() << "x"
-                                                       << frame->frameGeometry().height();
+    if (manager) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->frameGeometry() != frame->geometry(); }, 20000))
+            << "framed by the window manager";
+    }
+    korva.Settle(500);
+    const QRect outer = frame->frameGeometry();
+    EXPECT_TRUE(area.contains(outer)) << "frame at " << outer.x() << "," << outer.y() << " size " << outer.width()
+                                      << "x" << outer.height() << " in " << area.width() << "x" << area.height();
 }
