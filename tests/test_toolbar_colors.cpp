@@ -1,8 +1,10 @@
-// The toolbar's glyphs in the desktop's colours: each enabled button stands out from its
-// face by at least 3:1 (the non-text contrast of WCAG 2.1) under a light, a dark and a
-// high-contrast palette, a disabled one stands out less than it does enabled, and a checked
-// one looks checked. Measured on the toolbar as it paints, after the palette has changed
-// while the program runs.
+// The toolbar's glyphs in the desktop's colours, measured on the toolbar as it paints after
+// the palette has changed while the program runs. A glyph's part is the pixels drawn in one
+// colour of the bitmap; its contrast is the ratio of WCAG 2.1 between the colour it shows and
+// the face around it. Under a light palette the design's own colours show as drawn; under a
+// dark and a high-contrast one every part but the white fill stands out by 3:1 (the
+// non-text contrast of WCAG 2.1); a disabled button's parts stand out at most half as much
+// as enabled ones; a checked button looks checked.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,56 +12,85 @@
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
-#include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "framework/qt/buttoncolors.h"
+#include "framework/resources.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"
 
 namespace {
 
-double Luminance(QRgb pixel) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+// The bitmap's colours that the palette gives, without their alpha, as the parts are keyed.
+constexpr QRgb kDrawnFace = qRgb(192, 192, 192) & RGB_MASK;
+constexpr QRgb kDrawnBlack = qRgb(0, 0, 0) & RGB_MASK;
+constexpr QRgb kDrawnWhite = qRgb(255, 255, 255) & RGB_MASK;
+
+std::string Name(QRgb color) { return QColor(color).name().toStdString(); }
+
+QRgb MostCommon(const std::vector<QRgb>& colors) {
+    std::map<QRgb, int> counts;
+    for (QRgb color : colors) ++counts[color & RGB_MASK];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+struct Part {
+    QRgb shown;
+    double contrast;  // against the face
+};
 
-// How a button's glyph stands out from its face: the contrast that a quarter of its outline
-// reaches (the glyph's pixels next to the face), so that neither one stray pixel nor a pale
-// fill inside a dark outline decides. The face is the colour at the button's edge.
+// A button as painted: its face, and each part of its glyph by the colour it is drawn in.
 struct ButtonLook {
     QRgb face;
-    double glyphContrast;
+    std::map<QRgb, Part> parts;
     QImage shown;
 };
 
-ButtonLook Look(const QImage& bar, QRect button, QSize iconSize) {
-    const QRgb face = bar.pixel(button.left() + 3, button.center().y());
-    QRect icon(QPoint(), iconSize);
-    icon.moveCenter(button.center());
-    const auto isFace = [&](int x, int y) {
-        if (!icon.contains(x, y)) return true;
-        const QRgb pixel = bar.pixel(x, y);
-        return std::abs(qRed(pixel) - qRed(face)) + std::abs(qGreen(pixel) - qGreen(face)) +
-                   std::abs(qBlue(pixel) - qBlue(face)) <= 9;
+// What each colour of the drawn glyph shows as, the glyph's top left corner at origin.
+std::map<QRgb, std::vector<QRgb>> ShownByDrawn(const QImage& bar, QPoint origin, const QImage& drawn) {
+    std::map<QRgb, std::vector<QRgb>> shown;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            shown[drawn.pixel(x, y) & RGB_MASK].push_back(bar.pixel(origin + QPoint(x, y)));
+    return shown;
+}
+
+// Where the glyph lies in the button: centred, give or take the pixel a style shifts a sunken
+// button's contents by. There each drawn colour shows as one colour, but for the gradient a
+// style may give the face.
+QPoint GlyphOrigin(const QImage& bar, QRect button, const QImage& drawn) {
+    const auto near = [](QRgb a, QRgb b) {
+        return std::max(
+                   {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) <= 12;
     };
-    std::vector<double> outline;
-    for (int y = icon.top(); y <= icon.bottom(); ++y)
-        for (int x = icon.left(); x <= icon.right(); ++x)
-            if (!isFace(x, y) && (isFace(x - 1, y) || isFace(x + 1, y) || isFace(x, y - 1) || isFace(x, y + 1)))
-                outline.push_back(Contrast(bar.pixel(x, y), face));
-    const QImage shown = bar.copy(button);
-    if (outline.empty()) return {face, 1.0, shown};
-    std::sort(outline.begin(), outline.end());
-    return {face, outline[outline.size() * 3 / 4], shown};
+    QRect centred(QPoint(), drawn.size());
+    centred.moveCenter(button.center());
+    QPoint best = centred.topLeft();
+    long bestScore = -1;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint origin = centred.topLeft() + QPoint(dx, dy);
+            long score = 0;
+            for (const auto& [drawnColor, shown] : ShownByDrawn(bar, origin, drawn)) {
+                const QRgb mostly = MostCommon(shown);
+                score += std::count_if(shown.begin(), shown.end(), [&](QRgb pixel) { return near(pixel, mostly); });
+            }
+            if (score > bestScore) bestScore = score, best = origin;
+        }
+    return best;
+}
+
+ButtonLook Look(const QImage& bar, QRect button, const QImage& drawn) {
+    std::map<QRgb, std::vector<QRgb>> byDrawn = ShownByDrawn(bar, GlyphOrigin(bar, button, drawn), drawn);
+    ButtonLook look{MostCommon(byDrawn.at(kDrawnFace)), {}, bar.copy(button)};
+    byDrawn.erase(kDrawnFace);
+    for (const auto& [color, shown] : byDrawn) {
+        const QRgb mostly = MostCommon(shown);
+        look.parts[color] = {mostly, fw::ContrastRatio(mostly, look.face)};
+    }
+    return look;
 }
 
 // Whether a button shows differently around its glyph: the frame or panel of a checked one.
@@ -69,7 +100,8 @@ double FrameContrast(const ButtonLook& a, const ButtonLook& b, QSize iconSize) {
     double most = 1.0;
     for (int y = 0; y < a.shown.height(); ++y)
         for (int x = 0; x < a.shown.width(); ++x)
-            if (!icon.contains(x, y)) most = std::max(most, Contrast(a.shown.pixel(x, y), b.shown.pixel(x, y)));
+            if (!icon.contains(x, y))
+                most = std::max(most, fw::ContrastRatio(a.shown.pixel(x, y), b.shown.pixel(x, y)));
     return most;
 }
 
@@ -83,6 +115,7 @@ QPalette Dark() {
     return palette;
 }
 
+// As some high-contrast themes give it: the button's light as white as its text.
 QPalette HighContrast() {
     QPalette palette(Qt::white, Qt::black);
     palette.setColor(QPalette::Button, Qt::black);
@@ -96,11 +129,8 @@ QPalette HighContrast() {
 struct PaletteCase {
     const char* name;
     QPalette palette;
+    bool keepsDesign;  // the glyphs' own colours show as drawn
 };
-
-const UINT kAllButtons[] = {ID_APP_ABOUT, ID_ARROW,     ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE,
-                            ID_PLANE_PATCH, ID_ROTATE,  ID_ENLARGE,   ID_SHRINK,        ID_CONFIGURATION,
-                            ID_SHADE,     ID_RESTORE,   ID_DRAG_CONTROL_POINTS, ID_SHOW_CONTROL_POINTS, ID_TEXTURE};
 
 class ToolbarColors : public ::testing::Test {
 protected:
@@ -108,52 +138,97 @@ protected:
 
     // Each button as the bar paints it now, by its command.
     std::map<UINT, ButtonLook> Looks() const {
-        korva.Settle();
         QToolBar* bar = korva.ToolBar();
         const QImage shot = bar->grab().toImage().scaled(bar->size());
         std::map<UINT, ButtonLook> looks;
-        for (UINT id : kAllButtons)
-            looks[id] = Look(shot, bar->widgetForAction(korva.ToolBarAction(id))->geometry(), bar->iconSize());
+        for (std::size_t i = 0; i < m_resource.buttons.size(); ++i) {
+            const UINT id = m_resource.buttons[i];
+            const QImage drawn = m_strip.copy(static_cast<int>(i) * m_resource.nButtonWidth, 0, m_resource.nButtonWidth,
+                                              m_resource.nButtonHeight);
+            looks[id] = Look(shot, bar->widgetForAction(korva.ToolBarAction(id))->geometry(), drawn);
+        }
+        return looks;
+    }
+    std::map<UINT, ButtonLook> SettledLooks() const {
+        korva.Settle();
+        return Looks();
+    }
+    // Every button as the framework shows one whose command has no handler, painted before
+    // the next idle pass enables them again.
+    std::map<UINT, ButtonLook> DisabledLooks() const {
+        for (UINT id : m_resource.buttons) korva.ToolBarAction(id)->setEnabled(false);
+        std::map<UINT, ButtonLook> looks = Looks();
+        for (UINT id : m_resource.buttons) korva.ToolBarAction(id)->setEnabled(true);
         return looks;
     }
     bool Enabled(UINT id) const { return korva.ToolBarAction(id)->isEnabled(); }
 
     KorvaSession korva;
     const QPalette m_original = QApplication::palette();
+    const ToolBarResource& m_resource = *fw::FindToolBar(IDR_MAINFRAME);
+    const QImage m_strip = QImage(m_resource.bitmapXpm).convertToFormat(QImage::Format_RGB32);
 };
 
 }  // namespace
 
-TEST_F(ToolbarColors, GlyphsStandOutEnabledAndLessSoDisabledUnderEveryPalette) {
-    const PaletteCase palettes[] = {{"light", QApplication::style()->standardPalette()},
-                                    {"dark", Dark()},
-                                    {"high contrast", HighContrast()}};
+// The measure itself, on pairs whose ratios are well known.
+TEST(ContrastRatio, MatchesKnownPairs) {
+    struct Case {
+        QRgb a, b;
+        double ratio;
+    };
+    for (const Case& c :
+         {Case{qRgb(0, 0, 0), qRgb(255, 255, 255), 21.0}, Case{qRgb(255, 255, 255), qRgb(0, 0, 0), 21.0},
+          Case{qRgb(119, 119, 119), qRgb(255, 255, 255), 4.48}, Case{qRgb(255, 0, 0), qRgb(0, 0, 0), 5.25},
+          Case{qRgb(0, 0, 255), qRgb(255, 255, 255), 8.59}, Case{qRgb(42, 46, 50), qRgb(42, 46, 50), 1.0}}) {
+        SCOPED_TRACE(Name(c.a) + " on " + Name(c.b));
+        EXPECT_NEAR(fw::ContrastRatio(c.a, c.b), c.ratio, 0.01);
+    }
+}
+
+TEST_F(ToolbarColors, GlyphPartsStandOutEnabledAndHalfAsMuchDisabledUnderEveryPalette) {
+    const PaletteCase palettes[] = {{"light", QApplication::style()->standardPalette(), true},
+                                    {"dark", Dark(), false},
+                                    {"high contrast", HighContrast(), false}};
     for (const PaletteCase& p : palettes) {
         SCOPED_TRACE(p.name);
         QApplication::setPalette(p.palette);
-        korva.Command(ID_ARROW);  // Enlarge, Shrink, Rotate, the net tools... disabled
-        const std::map<UINT, ButtonLook> idle = Looks();
-        korva.Command(ID_PLANE_PATCH);
-        if (!Enabled(ID_TEXTURE)) korva.Command(ID_SHADE);                             // texture needs shading
-        if (!Enabled(ID_DRAG_CONTROL_POINTS)) korva.Command(ID_SHOW_CONTROL_POINTS);  // dragging, the net
-        const std::map<UINT, ButtonLook> patch = Looks();
-        int comparedDisabled = 0;
-        for (UINT id : kAllButtons) {
-            SCOPED_TRACE(id);
-            ASSERT_TRUE(Enabled(id)) << "every button is enabled with the patch shaded and its net shown";
-            EXPECT_GE(patch.at(id).glyphContrast, 3.0);
-        }
         korva.Command(ID_ARROW);
-        korva.Settle();
-        for (UINT id : kAllButtons) {
-            if (Enabled(id)) continue;
+        const std::map<UINT, ButtonLook> idle = SettledLooks();
+        korva.Command(ID_PLANE_PATCH);
+        if (!Enabled(ID_TEXTURE)) korva.Command(ID_SHADE);                            // texture needs shading
+        if (!Enabled(ID_DRAG_CONTROL_POINTS)) korva.Command(ID_SHOW_CONTROL_POINTS);  // dragging, the net
+        const std::map<UINT, ButtonLook> enabled = SettledLooks();
+        for (UINT id : m_resource.buttons)
+            ASSERT_TRUE(Enabled(id)) << id << " is enabled with the patch shaded and its net shown";
+        const std::map<UINT, ButtonLook> disabled = DisabledLooks();
+        for (UINT id : m_resource.buttons) {
             SCOPED_TRACE(id);
-            ++comparedDisabled;
-            EXPECT_LT(idle.at(id).glyphContrast, patch.at(id).glyphContrast) << "disabled reads dimmer";
+            double strongest = 1.0;
+            for (const auto& [drawn, part] : enabled.at(id).parts) {
+                SCOPED_TRACE(Name(drawn));
+                strongest = std::max(strongest, part.contrast);
+                const bool ownColor = drawn != kDrawnBlack && drawn != kDrawnWhite;
+                if (p.keepsDesign && ownColor) {
+                    EXPECT_EQ(Name(part.shown), Name(drawn)) << "shows as drawn";
+                }
+                if (!p.keepsDesign && drawn != kDrawnWhite) {
+                    EXPECT_GE(part.contrast, 3.0) << Name(part.shown) << " on " << Name(enabled.at(id).face);
+                }
+                if (part.contrast >= 3.0) {
+                    EXPECT_LE(disabled.at(id).parts.at(drawn).contrast, part.contrast / 2) << "disabled, half as much";
+                }
+            }
+            EXPECT_GE(strongest, 3.0) << "the glyph stands out";
+            const auto& parts = enabled.at(id).parts;
+            if (parts.contains(kDrawnWhite) && parts.contains(kDrawnBlack)) {
+                EXPECT_GE(fw::ContrastRatio(parts.at(kDrawnWhite).shown, parts.at(kDrawnBlack).shown), 3.0)
+                    << "the white fill stays apart from the outline";
+            }
         }
-        EXPECT_GE(comparedDisabled, 5);
         // The arrow is checked in the idle mode and not with the patch shown.
-        const double checkedFrame = FrameContrast(idle.at(ID_ARROW), patch.at(ID_ARROW), korva.ToolBar()->iconSize());
+        const double checkedFrame = FrameContrast(idle.at(ID_ARROW), enabled.at(ID_ARROW), korva.ToolBar()->iconSize());
         EXPECT_GE(checkedFrame, 1.5) << "checked shows";
+        korva.Command(ID_ARROW);
     }
 }

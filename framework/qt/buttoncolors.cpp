@@ -7,27 +7,96 @@
 #include <QPalette>
 #include <QToolButton>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace fw {
 namespace {
 
-constexpr QRgb kDrawnText = qRgb(0, 0, 0);
-constexpr QRgb kDrawnShadow = qRgb(128, 128, 128);
-constexpr QRgb kDrawnFace = qRgb(192, 192, 192);
-constexpr QRgb kDrawnLight = qRgb(255, 255, 255);
+// The standard button's colours, without their alpha.
+constexpr QRgb kDrawnText = qRgb(0, 0, 0) & RGB_MASK;
+constexpr QRgb kDrawnShadow = qRgb(128, 128, 128) & RGB_MASK;
+constexpr QRgb kDrawnFace = qRgb(192, 192, 192) & RGB_MASK;
+constexpr QRgb kDrawnLight = qRgb(255, 255, 255) & RGB_MASK;
+constexpr QRgb kTransparent = qRgba(0, 0, 0, 0);
 
-// How far a disabled glyph goes from its enabled colour toward the face.
-constexpr int kDisabledFadePercent = 60;
+// How far a disabled glyph goes from its enabled colour toward the face: far enough that it
+// stands out half as much as it does enabled, on light and dark faces alike.
+constexpr int kDisabledFadePercent = 70;
 
-QRgb Mapped(QRgb drawn, const QPalette& palette) {
-    switch (drawn & RGB_MASK) {
-        case kDrawnText & RGB_MASK: return palette.color(QPalette::Active, QPalette::ButtonText).rgb();
-        case kDrawnShadow & RGB_MASK: return palette.color(QPalette::Active, QPalette::Dark).rgb();
-        case kDrawnFace & RGB_MASK: return qRgba(0, 0, 0, 0);
-        case kDrawnLight & RGB_MASK: return palette.color(QPalette::Active, QPalette::Light).rgb();
-        default: return drawn;
+// The least contrast a glyph's own colour keeps against a dark face: the non-text contrast
+// of WCAG 2.1.
+constexpr double kLeastContrast = 3.0;
+
+double Luminance(QRgb color) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(color)) + 0.7152 * linear(qGreen(color)) + 0.0722 * linear(qBlue(color));
+}
+
+double LeastContrast(QRgb color, const ButtonFaces& faces) {
+    return std::min(ContrastRatio(color, faces.flat), ContrastRatio(color, faces.checked));
+}
+
+// The design's colours were chosen for a light face, with a black outline around the pale
+// ones. A dark theme turns that outline light but leaves the glyph's own colours (navy, dark
+// red, dark green) nearly as dark as the face; those are lightened, hue and saturation kept,
+// just enough to stand out again.
+class OwnColors {
+public:
+    OwnColors(const QPalette& palette, const ButtonFaces& faces)
+        : m_faces(faces),
+          m_darkFace(Luminance(palette.color(QPalette::Active, QPalette::ButtonText).rgb()) > Luminance(faces.flat)) {}
+
+    QRgb Shown(QRgb drawn) const {
+        if (!m_darkFace || LeastContrast(drawn, m_faces) >= kLeastContrast) return drawn;
+        const QColor hsl = QColor(drawn).toHsl();
+        const auto atLightness = [&](float lightness) {
+            return QColor::fromHslF(std::max(0.0f, hsl.hslHueF()), hsl.hslSaturationF(), lightness).rgb();
+        };
+        // Lightness only ever raises every channel, so the contrast grows with it.
+        float dim = hsl.lightnessF(), bright = 1.0f;
+        for (int step = 0; step < 16; ++step) {
+            const float middle = (dim + bright) / 2;
+            (LeastContrast(atLightness(middle), m_faces) >= kLeastContrast ? bright : dim) = middle;
+        }
+        return atLightness(bright);
     }
+
+private:
+    ButtonFaces m_faces;
+    bool m_darkFace;
+};
+
+// The design's white is the button's light, a fill inside a black outline. Where the palette's
+// light lies nearer its text colour than its face (a high-contrast theme may give both as
+// white), the fill would merge with the outline: it shows as the face instead.
+QRgb LightFill(const QPalette& palette, QRgb face) {
+    const QRgb light = palette.color(QPalette::Active, QPalette::Light).rgb();
+    const QRgb text = palette.color(QPalette::Active, QPalette::ButtonText).rgb();
+    return ContrastRatio(light, text) < ContrastRatio(light, face) ? kTransparent : light;
+}
+
+// The colour the bar's style paints behind the glyph of a button in the given state.
+QRgb PanelColor(const QWidget* bar, QStyle::State state) {
+    QStyleOptionToolButton option;
+    option.initFrom(bar);
+    option.rect = QRect(0, 0, 24, 24);
+    option.state = QStyle::State_Enabled | QStyle::State_AutoRaise | state;
+    QImage panel(option.rect.size(), QImage::Format_RGB32);
+    panel.fill(bar->palette().color(bar->backgroundRole()));
+    QPainter painter(&panel);
+    bar->style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, bar);
+    return panel.pixel(option.rect.center());
+}
+
+ButtonFaces FacesOf(const QWidget* bar) {
+    return {bar->palette().color(bar->backgroundRole()).rgb(), PanelColor(bar, QStyle::State_On)};
 }
 
 QRgb Faded(QRgb color, QRgb face) {
@@ -38,16 +107,37 @@ QRgb Faded(QRgb color, QRgb face) {
 
 }  // namespace
 
-QIcon ButtonIcon(const QImage& drawn, const QPalette& palette) {
+double ContrastRatio(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QIcon ButtonIcon(const QImage& drawn, const QPalette& palette, const ButtonFaces& faces) {
+    const OwnColors own(palette, faces);
+    const QRgb lightFill = LightFill(palette, faces.flat);
+    const auto shown = [&](QRgb pixel) {
+        switch (pixel & RGB_MASK) {
+        case kDrawnText:
+            return palette.color(QPalette::Active, QPalette::ButtonText).rgb();
+        case kDrawnShadow:
+            return palette.color(QPalette::Active, QPalette::Dark).rgb();
+        case kDrawnFace:
+            return kTransparent;
+        case kDrawnLight:
+            return lightFill;
+        default:
+            return own.Shown(pixel);
+        }
+    };
     QImage enabled = drawn.convertToFormat(QImage::Format_ARGB32);
     QImage disabled = enabled;
-    const QRgb face = palette.color(QPalette::Active, QPalette::Button).rgb();
     for (int y = 0; y < enabled.height(); ++y) {
         auto* enabledRow = reinterpret_cast<QRgb*>(enabled.scanLine(y));
         auto* disabledRow = reinterpret_cast<QRgb*>(disabled.scanLine(y));
         for (int x = 0; x < enabled.width(); ++x) {
-            enabledRow[x] = Mapped(enabledRow[x], palette);
-            disabledRow[x] = Faded(enabledRow[x], face);
+            enabledRow[x] = shown(enabledRow[x]);
+            // A disabled flat button never raises, so its glyph lies on the bar's face.
+            disabledRow[x] = Faded(enabledRow[x], faces.flat);
         }
     }
     QIcon icon;
@@ -69,7 +159,7 @@ bool CheckedFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ButtonColors::ButtonColors(QWidget* bar, QImage strip, QSize buttonSize)
-    : QObject(bar), m_bar(bar), m_strip(std::move(strip)), m_buttonSize(buttonSize) {
+    : QObject(bar), m_bar(bar), m_strip(std::move(strip)), m_buttonSize(buttonSize), m_faces(FacesOf(bar)) {
     bar->installEventFilter(this);
 }
 
@@ -80,14 +170,15 @@ void ButtonColors::Add(QAction* action) {
 
 void ButtonColors::Map(QAction* action, int index) const {
     const QImage drawn = m_strip.copy(index * m_buttonSize.width(), 0, m_buttonSize.width(), m_buttonSize.height());
-    action->setIcon(ButtonIcon(drawn, m_bar->palette()));
+    action->setIcon(ButtonIcon(drawn, m_bar->palette(), m_faces));
 }
 
 // A bar learns of a new desktop palette (a theme switched while the program runs) by this
 // event, as it does of one set on it alone.
 bool ButtonColors::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_bar && event->type() == QEvent::PaletteChange)
-        for (std::size_t i = 0; i < m_actions.size(); ++i) Map(m_actions[i], static_cast<int>(i));
+    if (watched != m_bar || event->type() != QEvent::PaletteChange) return false;
+    m_faces = FacesOf(m_bar);
+    for (std::size_t i = 0; i < m_actions.size(); ++i) Map(m_actions[i], static_cast<int>(i));
     return false;
 }
 

@@ -14,13 +14,27 @@ class QWidget;
 
 namespace fw {
 
+// The contrast ratio of WCAG 2.1 between two colours, from 1 (the same) to 21 (black and white).
+double ContrastRatio(QRgb a, QRgb b);
+
+// What a bar's button shows behind its glyph for as long as it keeps its state: flat, the
+// bar's own face; checked, the panel the bar's style paints. (The raised panel under the
+// pointer, lighter still on some dark styles, is passing; glyphs held to it would lose most
+// of their colour.)
+struct ButtonFaces {
+    QRgb flat;
+    QRgb checked;
+};
+
 // A toolbar bitmap is drawn in the four colours of a standard button: black for its text,
 // dark grey for its shadow, light grey for its face and white for its light. Those become the
-// palette's button text, shadow (Dark), face (transparent, so the bar's own face shows) and
-// light colours, so that a black glyph turns light on a dark desktop; every other colour
-// stays as drawn. The disabled image lies between the enabled one and the face, so a
-// disabled button reads dimmer than an enabled one on light and dark desktops alike.
-QIcon ButtonIcon(const QImage& drawn, const QPalette& palette);
+// palette's button text, shadow (Dark), face (transparent, so the button's own face shows) and
+// light colours, so that a black glyph turns light on a dark desktop. The glyph's other
+// colours stay as drawn on a light face; on a dark one, those that would stand out from any
+// of the faces by less than 3:1 are lightened until they do. The disabled image lies most of
+// the way from the enabled one to the flat face, so that a disabled glyph stands out at most
+// half as much as an enabled one on light and dark desktops alike.
+QIcon ButtonIcon(const QImage& drawn, const QPalette& palette, const ButtonFaces& faces);
 
 // Frames a checked button in the palette's highlight colour after it paints: some palettes
 // (a black face, say) leave a sunken button hardly different from a raised one.
@@ -51,6 +65,7 @@ private:
     QWidget* m_bar;
     QImage m_strip;
     QSize m_buttonSize;
+    ButtonFaces m_faces;
     std::vector<QAction*> m_actions;
 };
 
