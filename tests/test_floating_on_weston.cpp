@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/qt/dockingtoolbar.h"
-#include "framework/qt/floatingbar.h"
+#include "framework/qt/toolbar/dockingtoolbar.h"
+#include "framework/qt/toolbar/floatingbar.h"
 #include "harness/korva_session.h"
 #include "harness/screen.h"
 

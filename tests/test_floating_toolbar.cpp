@@ -13,7 +13,7 @@
 #include <memory>
 #include <set>
 
-#include "framework/qt/dockingtoolbar.h"
+#include "framework/qt/toolbar/dockingtoolbar.h"
 #include "harness/korva_session.h"
 #include "harness/screen.h"
 #include "support/window_manager.h"

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/qt/dockingtoolbar.h"
+#include "framework/qt/toolbar/dockingtoolbar.h"
 #include "harness/korva_session.h"
 #include "harness/screen.h"
 #include "harness/view_state.h"

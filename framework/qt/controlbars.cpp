@@ -1,28 +1,18 @@
-// The toolbar and the status bar on QToolBar and QStatusBar: buttons, separators, docking
-// sides, the gripper, panes and their texts. The border rectangle, the extended styles and
-// the bar's own layout code are ignored: Qt lays the bars out.
+// The control bars' common part, and the status bar on QStatusBar: panes, their texts and
+// how a reader reads them. The border rectangle and the extended styles are ignored: Qt lays
+// the bars out. The toolbar is in toolbar/.
 #include "framework/controlbars.h"
 
-#include <QAction>
-#include <QEvent>
-#include <QHBoxLayout>
+#include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QImage>
 #include <QSizeGrip>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolTip>
-#include <QHelpEvent>
-#include <algorithm>
 
-#include "framework/qt/accessiblebutton.h"
-#include "framework/qt/actioncmdui.h"
-#include "framework/qt/buttoncolors.h"
 #include "framework/qt/dialogunits.h"
-#include "framework/qt/dockingtoolbar.h"
-#include "framework/qt/toolbarfocus.h"
 #include "framework/frame.h"
 #include "framework/qt/native.h"
 #include "framework/resources.h"
@@ -30,28 +20,6 @@
 #include "framework/text/trace.h"
 
 namespace {
-
-Qt::ToolBarAreas AreasFor(DWORD dockStyle) {
-    Qt::ToolBarAreas areas;
-    if (dockStyle & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-    if (dockStyle & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-    if (dockStyle & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-    if (dockStyle & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-    return areas;
-}
-
-// Leaving a button or the toolbar brings the idle text back into the message pane.
-class FlyByFilter : public QObject {
-public:
-    explicit FlyByFilter(CFrameWnd* frame, QObject* parent) : QObject(parent), m_frame(frame) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Leave) m_frame->SetMessageText(0u);
-        return false;
-    }
-
-private:
-    CFrameWnd* m_frame;
-};
 
 class PaneCmdUI : public CCmdUI {
 public:
@@ -63,31 +31,57 @@ private:
     int m_index;
 };
 
-// A command's string is its prompt, a line feed and its tooltip.
-struct ButtonTexts {
-    QString prompt;
-    QString tip;
-    QString spokenName;
+constexpr char kPane[] = "fwPane";
+
+// A reader speaks a label by its name, so a pane's name is its text as shown; which pane it
+// is, the message line or the status, is its description. AT-SPI carries no value for a
+// label: a reader reads the text through its text interface too, as it reads every label's.
+class PaneReading : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PaneReading(QWidget* pane) : QAccessibleWidget(pane, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Value) return Text();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    // Nothing to select or point at in a line the program writes.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+
+private:
+    QString Text() const { return static_cast<QLabel*>(widget())->text(); }
 };
 
-ButtonTexts TextsOf(UINT id, const ToolBarResource& resource) {
-    ButtonTexts texts;
-    const char* text = nullptr;
-    if (AfxLoadString(id, text)) {
-        const auto field = [text](int index) {
-            const std::string_view found = fw::StringField(text, index);
-            return QString::fromUtf8(found.data(), static_cast<qsizetype>(found.size()));
-        };
-        texts.prompt = field(0);
-        texts.tip = field(1);
-    }
-    texts.spokenName = texts.tip.trimmed();
-    if (texts.spokenName.isEmpty()) {
-        const auto named = std::find_if(resource.untippedNames.begin(), resource.untippedNames.end(),
-                                        [id](const StringResource& name) { return name.nID == id; });
-        if (named != resource.untippedNames.end()) texts.spokenName = QString::fromUtf8(named->text);
-    }
-    return texts;
+QAccessibleInterface* PaneFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->property(kPane).toBool() ? new PaneReading(widget) : nullptr;
+}
+
+// Marked for readers before it has a text, which would make Qt read it as a plain label.
+void ReadAsPane(QWidget* pane) {
+    static const bool installed = (QAccessible::installFactory(PaneFactory), true);
+    (void)installed;
+    pane->setProperty(kPane, true);
 }
 
 // The text starts this far inside the pane's border.
@@ -96,9 +90,8 @@ constexpr int kPaneIndent = 2;
 // A text wider than its pane is cut; resting the pointer on the pane then shows the whole.
 class PaneText : public QLabel {
 public:
-    // Marked for readers before it has a text, which would make Qt read it as a plain label.
     PaneText(const QString& text, QWidget* parent) : QLabel(parent) {
-        fw::ReadAsPane(this);
+        ReadAsPane(this);
         setIndent(kPaneIndent);
         setText(text);
     }
@@ -167,93 +160,8 @@ void CControlBar::Attach(CFrameWnd* pFrame, UINT nID, DWORD dwStyle) {
     pFrame->AddControlBar(this);
 }
 
-void CControlBar::EnableDocking(DWORD dwDockStyle) {
-    m_dwDockStyle = dwDockStyle;
-    if (auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget())) {
-        toolbar->setAllowedAreas(AreasFor(dwDockStyle));
-        toolbar->setMovable(dwDockStyle != 0);
-        toolbar->setFloatable(dwDockStyle != 0);
-    }
-}
-
-BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID) {
-    auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
-    if (!frame || fw::testing::Injected(fw::testing::Fault::CreateToolBar)) return FALSE;
-    auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
-    auto* toolbar = new fw::DockingToolBar(window, [frame, this] { frame->ShowControlBar(this, FALSE, FALSE); });
-    toolbar->setObjectName(QStringLiteral("toolbar"));
-    fw::ReadButtonsAsCommands(toolbar);
-    toolbar->setAccessibleName(QStringLiteral("Toolbar"));
-    toolbar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
-    toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
-    toolbar->setVisible((dwStyle & WS_VISIBLE) != 0);
-    window->addToolBar(Qt::TopToolBarArea, toolbar);
-    Native().Attach(toolbar);
-    Attach(frame, nID, dwStyle);
-    return TRUE;
-}
-
-BOOL CToolBar::LoadToolBar(UINT nIDResource) {
-    const ToolBarResource* resource = fw::FindToolBar(nIDResource);
-    auto* toolbar = dynamic_cast<fw::DockingToolBar*>(Native().AsWidget());
-    if (!resource || !toolbar || fw::testing::Injected(fw::testing::Fault::LoadToolBar)) return FALSE;
-    QImage strip(resource->bitmapXpm);
-    if (strip.isNull()) return FALSE;
-    const QSize buttonSize(resource->nButtonWidth, resource->nButtonHeight);
-    toolbar->setIconSize(buttonSize);
-    auto* colors = new fw::ButtonColors(toolbar, std::move(strip), buttonSize);
-    auto* keyboard = new fw::ToolBarFocus(toolbar);
-    CFrameWnd* frame = m_pDockingFrame;
-    const bool tips = (m_dwStyle & CBRS_TOOLTIPS) != 0;
-    auto* flyByLeave = (m_dwStyle & CBRS_FLYBY) ? new FlyByFilter(frame, toolbar) : nullptr;
-    if (flyByLeave) toolbar->installEventFilter(flyByLeave);
-    auto* checkedFrame = new fw::CheckedFrame(toolbar);
-    const auto setUpButton = [flyByLeave, checkedFrame](QWidget* button) {
-        button->installEventFilter(checkedFrame);
-        if (flyByLeave) button->installEventFilter(flyByLeave);
-    };
-    toolbar->SetButtonSetup(setUpButton);
-    for (UINT id : resource->buttons) {
-        // An empty text leaves a button without a string without any tooltip.
-        auto* action = toolbar->addAction(QString());
-        colors->Add(action);
-        action->setData(id);
-        keyboard->Add(action);
-        const ButtonTexts texts = TextsOf(id, *resource);
-        if (tips) action->setToolTip(texts.tip);
-        // Read by screen readers only: the tooltip's words and the prompt, on the button.
-        QWidget* button = toolbar->widgetForAction(action);
-        button->setAccessibleName(texts.spokenName);
-        button->setAccessibleDescription(texts.prompt);
-        QObject::connect(action, &QAction::triggered, toolbar, [frame, id] { frame->OnCommand(id); });
-        setUpButton(button);
-        if (flyByLeave)
-            QObject::connect(action, &QAction::hovered, toolbar, [frame, id] { frame->SetMessageText(id); });
-        m_buttons.push_back(id);
-    }
-    return TRUE;
-}
-
 void CControlBar::ShowBar(BOOL bShow) {
     if (QWidget* w = Native().AsWidget()) w->setVisible(bShow != FALSE);
-}
-
-BOOL CToolBar::IsVisible() const {
-    auto* toolbar = dynamic_cast<fw::DockingToolBar*>(Native().AsWidget());
-    return toolbar && toolbar->IsShown();
-}
-
-void CToolBar::ShowBar(BOOL bShow) {
-    if (auto* toolbar = dynamic_cast<fw::DockingToolBar*>(Native().AsWidget())) toolbar->Show(bShow != FALSE);
-}
-
-void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
-    auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget());
-    if (!toolbar) return;
-    for (QAction* action : toolbar->actions()) {
-        fw::ActionCmdUI state(action, action->data().toUInt());
-        state.DoUpdate(pTarget, bDisableIfNoHandler);
-    }
 }
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {

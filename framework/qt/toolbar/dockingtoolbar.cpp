@@ -1,7 +1,8 @@
-#include "framework/qt/dockingtoolbar.h"
+#include "framework/qt/toolbar/dockingtoolbar.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,13 +11,29 @@
 #include <QStyleOptionToolBar>
 #include <memory>
 
-#include "framework/qt/floatingbar.h"
 #include "framework/qt/native.h"
+#include "framework/qt/toolbar/commandbutton.h"
+#include "framework/qt/toolbar/floatingbar.h"
+#include "framework/qt/toolbar/toolbarkeys.h"
 
 namespace fw {
 
 DockingToolBar::DockingToolBar(QMainWindow* frame, std::function<void()> close)
-    : QToolBar(frame), m_frame(frame), m_close(std::move(close)) {}
+    : QToolBar(frame), m_frame(frame), m_close(std::move(close)), m_keys(new ToolBarKeys(this, frame)) {}
+
+CommandAction* DockingToolBar::AddButton() {
+    auto* action = new CommandAction(this);
+    addAction(action);
+    m_keys->Add(action->Button());
+    return action;
+}
+
+std::vector<CommandButton*> DockingToolBar::Buttons() const {
+    std::vector<CommandButton*> buttons;
+    for (QAction* action : actions())
+        if (auto* command = dynamic_cast<CommandAction*>(action)) buttons.push_back(command->Button());
+    return buttons;
+}
 
 bool DockingToolBar::IsShown() const { return m_floating ? m_floater->isVisible() : isVisible(); }
 
@@ -26,12 +43,10 @@ void DockingToolBar::Show(bool show) {
         return;
     }
     m_floater->setVisible(show);
-    if (show) m_floater->raise();
-    TellFloatingShown(show);
-}
-
-void DockingToolBar::TellFloatingShown(bool shown) const {
-    if (m_floatingShown) m_floatingShown(shown);
+    if (show)
+        m_floater->raise();
+    else
+        m_keys->FloatingHidden();
 }
 
 // Qt floats a toolbar dragged off the frame as a bare strip; once the drag is over, the strip
@@ -108,6 +123,7 @@ void DockingToolBar::FloatWhereItWas() {
 }
 
 void DockingToolBar::Float(QPoint topLeft) {
+    const bool keyboard = m_keys->HasKeyboard();
     if (!m_floater) {
         FloatingBar::Handlers handlers;
         handlers.close = m_close;
@@ -120,30 +136,49 @@ void DockingToolBar::Float(QPoint topLeft) {
             const std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
             if (menu) menu->exec(global);
         };
-        handlers.buttonMade = m_buttonSetup;
-        m_floater = new FloatingBar(this, m_frame, std::move(handlers));
+        m_floater = new FloatingBar(this, Buttons(), m_frame, std::move(handlers));
     }
-    // Back into the frame's layout, where it waits hidden until it docks again.
+    // Back into the frame's layout, where it waits hidden, and keeps its place in the
+    // frame's focus chain, until it docks again.
     if (isFloating()) setWindowFlags(Qt::Widget);
     m_frame->addToolBar(m_lastArea, this);
     setVisible(false);
+    if (!m_floating) {
+        for (CommandButton* button : Buttons()) layout()->removeWidget(button);
+        m_floater->Hold();
+    }
     m_floating = true;
     m_floater->move(topLeft);
     m_floater->show();
     m_floater->raise();
-    TellFloatingShown(true);
+    m_keys->Floated(keyboard);
 }
 
 void DockingToolBar::Dock(Qt::ToolBarArea area) {
+    const bool keyboard = m_keys->HasKeyboard();
     if (m_floater) {
         if (m_floating) m_lastFloated = m_floater->pos();
         m_floater->hide();
     }
+    if (m_floating) TakeButtonsBack();
     m_floating = false;
     m_lastArea = area;
     m_frame->addToolBar(area, this);
     setVisible(true);
-    TellFloatingShown(false);
+    m_keys->Docked(keyboard);
+}
+
+// Added again, each action asks its button back into the bar's layout, in the bar's order;
+// in the frame's focus chain they come back to the bar's place.
+void DockingToolBar::TakeButtonsBack() {
+    QWidget* before = this;
+    for (QAction* action : actions()) {
+        addAction(action);
+        if (QWidget* button = widgetForAction(action)) {
+            setTabOrder(before, button);
+            before = button;
+        }
+    }
 }
 
 // A floating toolbar let go over a side of the frame, within the depth of a docked toolbar,

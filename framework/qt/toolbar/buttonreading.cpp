@@ -1,8 +1,7 @@
-#include "framework/qt/accessiblebutton.h"
+#include "framework/qt/toolbar/buttonreading.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 
@@ -13,7 +12,6 @@
 namespace {
 
 constexpr char kCommandBar[] = "fwCommandBar";
-constexpr char kPane[] = "fwPane";
 
 class CommandButtonReading : public QAccessibleWidget {
 public:
@@ -75,49 +73,9 @@ private:
     }
 };
 
-// A reader speaks a label by its name, so a pane's name is its text as shown; which pane it
-// is, the message line or the status, is its description. AT-SPI carries no value for a
-// label: a reader reads the text through its text interface too, as it reads every label's.
-class PaneReading : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit PaneReading(QWidget* pane) : QAccessibleWidget(pane, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name || t == QAccessible::Value) return Text();
-        return QAccessibleWidget::text(t);
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                                  : QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(int startOffset, int endOffset) const override {
-        return Text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Text().size()); }
-    // Nothing to select or point at in a line the program writes.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-        return {};
-    }
-
-private:
-    QString Text() const { return static_cast<QLabel*>(widget())->text(); }
-};
-
 QAccessibleInterface* CommandButtonFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    if (widget->property(kPane).toBool()) return new PaneReading(widget);
     if (widget->property(kCommandBar).toBool()) return new CommandBarReading(widget);
     auto* button = qobject_cast<QToolButton*>(object);
     const bool onCommandBar = button && button->parentWidget() && button->parentWidget()->property(kCommandBar).toBool();
@@ -136,11 +94,6 @@ namespace fw {
 void ReadButtonsAsCommands(QWidget* bar) {
     InstallFactory();
     bar->setProperty(kCommandBar, true);
-}
-
-void ReadAsPane(QWidget* pane) {
-    InstallFactory();
-    pane->setProperty(kPane, true);
 }
 
 }  // namespace fw

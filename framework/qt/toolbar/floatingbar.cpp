@@ -1,29 +1,22 @@
-#include "framework/qt/floatingbar.h"
+#include "framework/qt/toolbar/floatingbar.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#include <QTimer>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 
-#include "framework/qt/accessiblebutton.h"
+#include "framework/qt/native.h"
+#include "framework/qt/toolbar/buttonreading.h"
+#include "framework/qt/toolbar/commandbutton.h"
 
 namespace fw {
 
@@ -34,68 +27,18 @@ constexpr int kBorder = 4;
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
-// Whether the X server has the left button down; false where there is no X server to ask.
-bool LeftButtonHeldOnX() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return false;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const std::unique_ptr<xcb_query_pointer_reply_t, void (*)(void*)> pointer(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr), std::free);
-    return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
-}
-
 }  // namespace
 
-// The keyboard's mark is the focus ring the style draws on a button with the focus, which
-// these buttons never have: the frame keeps it.
-class FloatingBar::Button : public QToolButton {
-public:
-    using QToolButton::QToolButton;
-    bool Marked() const { return m_marked; }
-    void SetMarked(bool marked) {
-        if (marked == m_marked) return;
-        m_marked = marked;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        // Some styles ring only a focus that the keyboard moved, as this one always is.
-        if (m_marked) option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    }
-
-private:
-    bool m_marked = false;
-};
-
-FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
+FloatingBar::FloatingBar(QToolBar* toolbar, std::vector<CommandButton*> buttons, QWidget* owner, Handlers handlers)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      m_handlers(std::move(handlers)) {
+      m_handlers(std::move(handlers)),
+      m_buttons(std::move(buttons)) {
     setWindowTitle(toolbar->windowTitle());
     setMouseTracking(true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     ReadButtonsAsCommands(this);
     setAccessibleName(toolbar->accessibleName());
-    for (QAction* action : toolbar->actions()) {
-        auto* button = new Button(this);
-        button->setDefaultAction(action);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setIconSize(toolbar->iconSize());
-        if (QWidget* docked = toolbar->widgetForAction(action)) {
-            button->setAccessibleName(docked->accessibleName());
-            button->setAccessibleDescription(docked->accessibleDescription());
-            m_buttonSize = m_buttonSize.expandedTo(docked->sizeHint());
-        }
-        m_buttonSize = m_buttonSize.expandedTo(button->sizeHint());
-        if (m_handlers.buttonMade) m_handlers.buttonMade(button);
-        m_buttons.push_back(button);
-    }
+    for (const CommandButton* button : m_buttons) m_buttonSize = m_buttonSize.expandedTo(button->sizeHint());
     m_close = new QToolButton(this);
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::NoFocus);
@@ -103,9 +46,6 @@ FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
     m_close->setToolTip(tr("Close"));
     m_close->setAccessibleName(tr("Close"));
     QObject::connect(m_close, &QToolButton::clicked, this, [this] { m_handlers.close(); });
-    m_systemGestureWatch = new QTimer(this);
-    m_systemGestureWatch->setInterval(20);
-    QObject::connect(m_systemGestureWatch, &QTimer::timeout, this, [this] { WatchSystemGesture(); });
     SetColumns(Count());
     // From one row to one column: whatever the window system makes of a resize in between
     // snaps to whole rows.
@@ -113,21 +53,18 @@ FloatingBar::FloatingBar(QToolBar* toolbar, QWidget* owner, Handlers handlers)
     setMaximumSize(SizeFor(Count()).width(), SizeFor(1).height());
 }
 
-QToolButton* FloatingBar::ButtonAt(int index) const {
-    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)] : nullptr;
-}
-
-void FloatingBar::MarkForKeyboard(int index) {
-    for (int i = 0; i < Count(); ++i) m_buttons[static_cast<std::size_t>(i)]->SetMarked(i == index);
-    // A screen reader follows the keyboard to the button, as it would a focused one.
-    if (QToolButton* marked = ButtonAt(index)) {
-        QAccessibleEvent focus(marked, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+void FloatingBar::Hold() {
+    for (CommandButton* button : m_buttons) {
+        button->setParent(this);
+        button->show();
     }
+    Layout();
 }
 
 QToolButton* FloatingBar::MarkedButton() const {
-    const auto marked = std::find_if(m_buttons.begin(), m_buttons.end(), [](const Button* b) { return b->Marked(); });
+    if (!Holds()) return nullptr;
+    const auto marked =
+        std::find_if(m_buttons.begin(), m_buttons.end(), [](const CommandButton* b) { return b->Marked(); });
     return marked == m_buttons.end() ? nullptr : *marked;
 }
 
@@ -158,10 +95,14 @@ void FloatingBar::SetColumns(int columns) {
     Layout();
 }
 
+// Buttons still in the docked bar are the bar's to place.
+bool FloatingBar::Holds() const { return !m_buttons.empty() && m_buttons.front()->parentWidget() == this; }
+
 void FloatingBar::Layout() {
     const QRect caption = CaptionRect();
     const int side = caption.height() - 2;
     m_close->setGeometry(caption.right() - side, caption.top() + 1, side, side);
+    if (!Holds()) return;
     for (int i = 0; i < Count(); ++i) {
         const QPoint cell(i % m_columns, i / m_columns);
         m_buttons[static_cast<std::size_t>(i)]->setGeometry(
@@ -196,6 +137,10 @@ Qt::Edges FloatingBar::EdgesAt(QPoint pos) const {
     return edges;
 }
 
+// On X the window moves and resizes itself: the press holds the pointer for it until the
+// button is let go, wherever the pointer goes meanwhile, as it does for Qt's own floating
+// dock windows. A Wayland compositor lets no client place its windows: it moves and resizes
+// the window itself, and keeps to itself where a move lets go.
 void FloatingBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint pos = event->position().toPoint();
@@ -204,10 +149,9 @@ void FloatingBar::mousePressEvent(QMouseEvent* event) {
     m_moving = false;
     m_resizing = EdgesAt(pos);
     m_captionPressed = !m_resizing && CaptionRect().contains(pos);
-    m_systemResizing = {};
-    if (m_resizing && windowHandle()->startSystemResize(m_resizing)) {
-        std::swap(m_resizing, m_systemResizing);
-        m_systemGestureWatch->start();
+    if (m_resizing && OnlyPressesGrabThePointer()) {
+        windowHandle()->startSystemResize(m_resizing);
+        m_resizing = {};
     }
 }
 
@@ -217,41 +161,25 @@ void FloatingBar::StartMoving(QPoint global) {
     if ((global - m_pressOffset - m_pressGeometry.topLeft()).manhattanLength() < QApplication::startDragDistance())
         return;
     m_captionPressed = false;
-    // Under the pointer first, so that the window system's move starts from where it is.
-    move(global - m_pressOffset);
-    if (windowHandle()->startSystemMove())
-        m_systemGestureWatch->start();
+    if (OnlyPressesGrabThePointer())
+        windowHandle()->startSystemMove();
     else
         m_moving = true;
-}
-
-// The window system ends its move or resize without a word to the window. On X the button
-// let go says it is over, and the pointer says where a move let go. A Wayland compositor
-// keeps both to itself: a window it moved docks by a double click, not by a drop.
-void FloatingBar::WatchSystemGesture() {
-    if (LeftButtonHeldOnX()) return;
-    m_systemGestureWatch->stop();
-    const bool onX = qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr;
-    if (m_systemResizing) {
-        SnapToRows();
-        m_systemResizing = {};
-    } else if (onX) {
-        m_handlers.dropped(QCursor::pos());
-    }
 }
 
 void FloatingBar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
     if (m_captionPressed) StartMoving(global);
-    if (m_moving) {
+    if (m_moving)
         move(global - m_pressOffset);
-        return;
-    }
-    if (m_resizing) {
+    else if (m_resizing)
         Resize(global);
-        return;
-    }
-    const Qt::Edges edges = EdgesAt(event->position().toPoint());
+    else
+        ShowEdgeCursor(event->position().toPoint());
+}
+
+void FloatingBar::ShowEdgeCursor(QPoint pos) {
+    const Qt::Edges edges = EdgesAt(pos);
     const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge), vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
     if (horizontal && vertical)
         setCursor(edges.testFlag(Qt::LeftEdge) == edges.testFlag(Qt::TopEdge) ? Qt::SizeFDiagCursor
@@ -283,23 +211,19 @@ void FloatingBar::Resize(QPoint global) {
 }
 
 // Whoever resized the window, its buttons rewrap into as many columns as its new width
-// holds, or, when only the height changed, as its rows need. The window then takes the
-// size of those whole rows at once, or, while a window manager still drags an edge, once
-// it lets go: a size of its own in the middle of the manager's drag would fight it.
+// holds, or, when only the height changed, as its rows need, and the window takes the size
+// of those whole rows at once. A compositor that drags the left or top edge keeps the
+// other edges where they are.
 void FloatingBar::resizeEvent(QResizeEvent* event) {
     const QSize asked = event->size(), shape = SizeFor(m_columns);
     if (asked != shape)
         m_columns = asked.width() != shape.width() ? ColumnsForWidth(asked.width()) : ColumnsForHeight(asked.height());
     Layout();
-    if (!m_systemGestureWatch->isActive()) SnapToRows();
+    SnapToRows();
 }
 
-// The edges that the window system dragged are the ones that move.
 void FloatingBar::SnapToRows() {
-    QRect snapped(geometry().topLeft(), SizeFor(m_columns));
-    if (m_systemResizing.testFlag(Qt::LeftEdge)) snapped.moveRight(geometry().right());
-    if (m_systemResizing.testFlag(Qt::TopEdge)) snapped.moveBottom(geometry().bottom());
-    if (snapped != geometry()) setGeometry(snapped);
+    if (size() != SizeFor(m_columns)) resize(SizeFor(m_columns));
 }
 
 void FloatingBar::mouseReleaseEvent(QMouseEvent* event) {

@@ -16,7 +16,4 @@ namespace fw {
 // only the buttons it shows. Positions are in the screen's pixels.
 void ReadButtonsAsCommands(QWidget* bar);
 
-// A status pane reads as its text, by name and by value, and is described by what it is.
-void ReadAsPane(QWidget* pane);
-
 }  // namespace fw

@@ -1,0 +1,236 @@
+#include "framework/qt/toolbar/toolbarkeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <algorithm>
+
+#include "framework/qt/toolbar/commandbutton.h"
+#include "framework/qt/toolbar/dockingtoolbar.h"
+#include "framework/qt/toolbar/floatingbar.h"
+
+namespace fw {
+
+namespace {
+
+bool IsTab(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
+
+// Shift+Tab comes as Backtab, with or without Shift.
+bool IsNextTab(const QKeyEvent& key) { return key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier); }
+
+// The press of Space clicks; its repeats and its release do nothing more.
+bool IsSpaceEcho(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Space && (key.type() == QEvent::KeyRelease || key.isAutoRepeat());
+}
+
+}  // namespace
+
+// The floating buttons never receive a key or a focus of their own: the frame's do, and
+// reach the keyboard's model from here while the bar floats.
+class ToolBarKeys::FrameWatch : public QObject {
+public:
+    explicit FrameWatch(ToolBarKeys* keys) : QObject(keys), m_keys(keys) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == m_keys->m_frame && m_keys->OnFrame(widget, event);
+    }
+
+private:
+    ToolBarKeys* m_keys;
+};
+
+ToolBarKeys::ToolBarKeys(DockingToolBar* bar, QMainWindow* frame)
+    : QObject(bar), m_bar(bar), m_frame(frame), m_watch(new FrameWatch(this)) {}
+
+void ToolBarKeys::Add(CommandButton* button) {
+    const int index = static_cast<int>(m_buttons.size());
+    m_buttons.push_back(button);
+    button->installEventFilter(this);
+    if (m_tabStop < 0) MakeTabStop(index);
+    QAction* action = button->defaultAction();
+    connect(action, &QAction::changed, this, [this] { KeepTabStopEnabled(); });
+    // The button last pressed, by the mouse too, is where Tab comes back in.
+    connect(action, &QAction::triggered, this, [this, index] { MakeTabStop(index); });
+}
+
+int ToolBarKeys::IndexOf(const QObject* button) const {
+    const auto found = std::find(m_buttons.begin(), m_buttons.end(), button);
+    return found == m_buttons.end() ? -1 : static_cast<int>(found - m_buttons.begin());
+}
+
+bool ToolBarKeys::HasKeyboard() const { return m_onFloating || IndexOf(QApplication::focusWidget()) >= 0; }
+
+// The first enabled button from index from on, stepping by step and wrapping round; -1 if
+// none is enabled. A button that the docked bar has no room for is passed by.
+int ToolBarKeys::Enabled(int from, int step) const {
+    const int count = static_cast<int>(m_buttons.size());
+    for (int n = 0; n < count; ++n) {
+        const int index = ((from + n * step) % count + count) % count;
+        if (At(index)->isEnabled() && !At(index)->isHidden()) return index;
+    }
+    return -1;
+}
+
+void ToolBarKeys::MakeTabStop(int index) {
+    if (m_tabStop == index) return;
+    if (m_tabStop >= 0) {
+        At(m_tabStop)->setFocusPolicy(Qt::NoFocus);
+        At(m_tabStop)->SetMarked(false);
+    }
+    m_tabStop = index;
+    At(index)->setFocusPolicy(Qt::TabFocus);
+    At(index)->SetMarked(m_onFloating);
+}
+
+// A disabled button cannot take the focus: the stop moves to the next enabled one, or Tab
+// would pass the bar by.
+void ToolBarKeys::KeepTabStopEnabled() {
+    const int stop = Enabled(std::max(m_tabStop, 0), 1);
+    if (stop >= 0) MakeTabStop(stop);
+}
+
+void ToolBarKeys::Floated(bool hadKeyboard) {
+    qApp->installEventFilter(m_watch);
+    if (hadKeyboard) TakeToFloating();
+}
+
+// The bar's layout shows the button once the frame has laid the bar out, after this event.
+void ToolBarKeys::Docked(bool hadKeyboard) {
+    qApp->removeEventFilter(m_watch);
+    LeaveFloating();
+    if (!hadKeyboard || m_tabStop < 0) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (At(m_tabStop)->isVisible())
+                At(m_tabStop)->setFocus(Qt::OtherFocusReason);
+            else
+                FocusCentre();
+        },
+        Qt::QueuedConnection);
+}
+
+void ToolBarKeys::FloatingHidden() {
+    if (m_onFloating) FocusCentre();
+}
+
+// No widget of the frame keeps the focus, so the frame gets the keys; the window rings the
+// button they act on.
+void ToolBarKeys::TakeToFloating() {
+    const FloatingBar* floater = m_bar->FloatingWindow();
+    if (m_tabStop < 0 || !floater || !floater->isVisible()) return;
+    if (QWidget* focus = m_frame->focusWidget()) focus->clearFocus();
+    m_onFloating = true;
+    At(m_tabStop)->SetMarked(true);
+}
+
+void ToolBarKeys::LeaveFloating() {
+    if (!m_onFloating) return;
+    m_onFloating = false;
+    At(m_tabStop)->SetMarked(false);
+}
+
+void ToolBarKeys::FocusCentre() {
+    LeaveFloating();
+    if (QWidget* centre = m_frame->centralWidget()) centre->setFocus(Qt::OtherFocusReason);
+}
+
+bool ToolBarKeys::IsFrameStop(const QWidget* widget) const {
+    return widget->window() == m_frame && widget != m_frame && widget->isVisibleTo(m_frame) && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
+}
+
+// Where Tab (next) or Shift+Tab goes from this widget along the frame's focus chain: the
+// first stop, or the bar when its place comes first; null when there is no other stop.
+QWidget* ToolBarKeys::NextStop(QWidget* from, bool next) const {
+    const auto step = [next](QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* w = step(from); w && w != from; w = step(w))
+        if (w == m_bar || IsFrameStop(w)) return w;
+    return nullptr;
+}
+
+// From the floating buttons to the stop after (or before) the bar's place; with no other
+// stop the keyboard stays.
+bool ToolBarKeys::LeaveFloatingFor(bool next) {
+    if (QWidget* stop = NextStop(m_bar, next)) {
+        LeaveFloating();
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
+}
+
+bool ToolBarKeys::OnKeyEvent(int at, const QKeyEvent& key) {
+    if (IsSpaceEcho(key)) return true;  // the press already clicked
+    return key.type() == QEvent::KeyPress && OnKey(at, key.key(), key.modifiers());
+}
+
+bool ToolBarKeys::OnKey(int at, int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & ~Qt::KeypadModifier) return false;
+    const bool along = m_onFloating || m_bar->orientation() == Qt::Horizontal;
+    const bool across = m_onFloating || m_bar->orientation() == Qt::Vertical;
+    int target = -1;
+    switch (key) {
+    case Qt::Key_Left: target = along ? Enabled(at - 1, -1) : -1; break;
+    case Qt::Key_Right: target = along ? Enabled(at + 1, 1) : -1; break;
+    case Qt::Key_Up: target = across ? Enabled(at - 1, -1) : -1; break;
+    case Qt::Key_Down: target = across ? Enabled(at + 1, 1) : -1; break;
+    case Qt::Key_Home: target = Enabled(0, 1); break;
+    case Qt::Key_End: target = Enabled(static_cast<int>(m_buttons.size()) - 1, -1); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (At(at)->isEnabled()) At(at)->click();
+        return true;
+    case Qt::Key_Escape: FocusCentre(); return true;
+    default: return false;
+    }
+    if (target < 0) return true;
+    MakeTabStop(target);
+    if (!m_onFloating) At(target)->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+// The docked buttons: a button that takes the focus becomes the stop.
+bool ToolBarKeys::eventFilter(QObject* watched, QEvent* event) {
+    const int at = IndexOf(watched);
+    if (at < 0) return false;
+    if (event->type() == QEvent::FocusIn) MakeTabStop(at);
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return key && OnKeyEvent(at, *static_cast<QKeyEvent*>(event));
+}
+
+// While the bar floats: the frame's keys while the keyboard is on the floating buttons, Tab
+// from the frame's stops into them, and the frame's focus, which takes the keyboard from them.
+bool ToolBarKeys::OnFrame(QWidget* receiver, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (!m_onFloating) return false;
+        // A frame active again gives the keyboard to its first stop: it comes back here.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_onFloating) TakeToFloating();
+                },
+                Qt::QueuedConnection);
+        else
+            LeaveFloating();
+        return false;
+    }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool tab = event->type() == QEvent::KeyPress && IsTab(key.key()) &&
+                     !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!m_onFloating) {
+        if (tab && NextStop(receiver, IsNextTab(key)) == m_bar) TakeToFloating();
+        return m_onFloating;
+    }
+    if (receiver != m_frame) return false;
+    return tab ? LeaveFloatingFor(IsNextTab(key)) : OnKeyEvent(m_tabStop, key);
+}
+
+}  // namespace fw
