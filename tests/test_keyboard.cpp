@@ -28,6 +28,7 @@
 #include "dialogs/configdlg.h"
 #include "support/dialog_driver.h"
 #include "support/trace_capture.h"
+#include "support/view_names.h"
 #include "support/window_manager.h"
 #include "view/korvaview.h"
 
@@ -41,15 +42,25 @@ UINT ButtonCommand(const QWidget* widget, const KorvaSession& korva) {
                : 0;
 }
 
+// The command of the toolbar button that the keyboard is on: the docked one with the focus,
+// or the one the floating window rings; 0 if none.
+UINT KeyboardButton(const QWidget* focused, const KorvaSession& korva) {
+    if (const UINT docked = ButtonCommand(focused, korva)) return docked;
+    const fw::FloatingBar* floater = static_cast<fw::DockingToolBar*>(korva.ToolBar())->FloatingWindow();
+    const QToolButton* ringed = floater ? floater->MarkedButton() : nullptr;
+    return ringed ? ringed->defaultAction()->data().toUInt() : 0;
+}
+
 class Keyboard : public ::testing::Test {
 protected:
     QWidget* Focused() const { return korva.Window()->focusWidget(); }
+    // While the keyboard is on the floating buttons no widget of the frame has the focus:
+    // the frame itself gets the keys.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        QTest::keyClick(Focused(), key, modifiers);
+        QTest::keyClick(Focused() ? Focused() : korva.Window(), key, modifiers);
         korva.Idle();
     }
-    // The command of the toolbar button that has the focus; 0 if none has it.
-    UINT FocusedButton() const { return ButtonCommand(Focused(), korva); }
+    UINT FocusedButton() const { return KeyboardButton(Focused(), korva); }
     void RightUntil(UINT id) const {
         for (int n = 0; n < 15 && FocusedButton() != id; ++n) Key(Qt::Key_Right);
         ASSERT_EQ(FocusedButton(), id);
@@ -139,6 +150,102 @@ TEST_F(Keyboard, AWalkWithoutTheMouseSetsTheLightingDialogAndTheViewSaysSo) {
 
 namespace {
 
+// The toolbar's keys, docked and floating in its own window.
+class ToolbarKeys : public Keyboard, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (!GetParam()) return;
+        static_cast<fw::DockingToolBar*>(korva.ToolBar())->FloatWhereItWas();
+        korva.Settle();
+    }
+    // Tab from the view, then Right until the keyboard is on that button.
+    void OnButton(UINT id) const {
+        if (!FocusedButton()) Key(Qt::Key_Tab);
+        RightUntil(id);
+    }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, ToolbarKeys, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& placed) {
+    return placed.param ? "Floating" : "Docked";
+});
+
+// The keypad's arrows and Enter are the toolbar's as the others are; floating, Up and Down
+// walk the rows.
+TEST_P(ToolbarKeys, TheKeypadsArrowsAndEnterActAsTheOthers) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        UINT docked, floating;  // the button the keyboard goes to from the cylinder's
+        ViewMode mode;
+    };
+    for (const Case& c :
+         {Case{"Right", Qt::Key_Right, {}, ID_SHOW_SURFACE, ID_SHOW_SURFACE, ModeIdle},
+          Case{"keypad Right", Qt::Key_Right, Qt::KeypadModifier, ID_SHOW_SURFACE, ID_SHOW_SURFACE, ModeIdle},
+          Case{"keypad Left", Qt::Key_Left, Qt::KeypadModifier, ID_ADD_POINT, ID_ADD_POINT, ModeIdle},
+          Case{"keypad Down", Qt::Key_Down, Qt::KeypadModifier, ID_SHOW_CYLINDER, ID_SHOW_SURFACE, ModeIdle},
+          Case{"keypad Up", Qt::Key_Up, Qt::KeypadModifier, ID_SHOW_CYLINDER, ID_ADD_POINT, ModeIdle},
+          Case{"Enter", Qt::Key_Return, {}, ID_SHOW_CYLINDER, ID_SHOW_CYLINDER, ModeCylinder},
+          Case{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, ID_SHOW_CYLINDER, ID_SHOW_CYLINDER, ModeCylinder}}) {
+        SCOPED_TRACE(c.name);
+        korva.Command(ID_ARROW);
+        OnButton(ID_SHOW_CYLINDER);
+        Key(c.key, c.modifiers);
+        EXPECT_EQ(FocusedButton(), GetParam() ? c.floating : c.docked);
+        EXPECT_EQ(korva.State().Mode(), c.mode);
+    }
+}
+
+// The button the keyboard is on prompts as under the pointer; the pane reads Ready again
+// once the keyboard leaves the bar.
+TEST_P(ToolbarKeys, TheButtonTheKeyboardIsOnPromptsInTheStatusBar) {
+    struct Step {
+        Qt::Key key;
+        const char* message;
+    };
+    for (const Step& step : {Step{Qt::Key_Tab, "Display program information, version number and copyright"},
+                             Step{Qt::Key_Right, ""},  // the arrow has no prompt
+                             Step{Qt::Key_Right, "Add three dimensional point by click"}, Step{Qt::Key_Escape, "Ready"},
+                             Step{Qt::Key_Tab, "Add three dimensional point by click"}, Step{Qt::Key_Tab, "Ready"}}) {
+        Key(step.key);
+        EXPECT_EQ(korva.MessageText(), step.message) << "after " << QKeySequence(step.key).toString().toStdString();
+    }
+}
+
+// A stop that has been disabled hands on to the next enabled button, however the bar's
+// last button came to be disabled.
+TEST_P(ToolbarKeys, TabComesBackToTheBarAfterItsLastButtonIsDisabled) {
+    struct Case {
+        const char* name;
+        std::function<void()> toArrowMode;
+    };
+    for (const Case& c : {Case{"the arrow pressed", [this] { korva.ToolBarAction(ID_ARROW)->trigger(); }},
+                          Case{"the arrow's command", [this] { korva.Command(ID_ARROW); }}}) {
+        SCOPED_TRACE(c.name);
+        korva.Command(ID_PLANE_PATCH);
+        korva.Command(ID_SHADE);
+        korva.Idle();
+        if (korva.ToolBarAction(ID_TEXTURE)->isChecked()) korva.Command(ID_TEXTURE);  // as the last case left it
+        OnButton(ID_TEXTURE);
+        Key(Qt::Key_Space);
+        ASSERT_TRUE(korva.ToolBarAction(ID_TEXTURE)->isChecked()) << "Texture pressed";
+        c.toArrowMode();
+        korva.Idle();
+        ASSERT_FALSE(korva.ToolBarAction(ID_TEXTURE)->isEnabled());
+        if (FocusedButton()) Key(Qt::Key_Escape);
+        ASSERT_EQ(FocusedButton(), 0u);
+        Key(Qt::Key_Tab);
+        const UINT back = FocusedButton();
+        ASSERT_NE(back, 0u) << "Tab reaches the toolbar";
+        EXPECT_TRUE(korva.ToolBarAction(back)->isEnabled());
+        Key(Qt::Key_Escape);
+    }
+}
+
+namespace {
+
 // Keys from the keyboard go through the X server to the window that has its focus, or to the
 // one under the pointer: here the pointer rests on the picture, whose native window lies
 // inside the frame's.
@@ -152,12 +259,7 @@ protected:
         korva.Idle();
     }
     fw::DockingToolBar* Bar() const { return static_cast<fw::DockingToolBar*>(korva.ToolBar()); }
-    // The command of the toolbar button that the keyboard is on, docked or floating; 0 if none.
-    UINT FocusedButton() const {
-        if (const UINT docked = ButtonCommand(QApplication::focusWidget(), korva)) return docked;
-        const QToolButton* marked = Bar()->FloatingWindow() ? Bar()->FloatingWindow()->MarkedButton() : nullptr;
-        return marked ? marked->defaultAction()->data().toUInt() : 0;
-    }
+    UINT FocusedButton() const { return KeyboardButton(QApplication::focusWidget(), korva); }
     bool ViewHasFocus() const { return QApplication::focusWidget() == korva.Window()->centralWidget(); }
     QMenu* OpenMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }

@@ -28,6 +28,8 @@ CommandAction* DockingToolBar::AddButton() {
     return action;
 }
 
+void DockingToolBar::SetKeyboardOn(std::function<void(QAction*)> told) { m_keys->SetKeyboardOn(std::move(told)); }
+
 std::vector<CommandButton*> DockingToolBar::Buttons() const {
     std::vector<CommandButton*> buttons;
     for (QAction* action : actions())

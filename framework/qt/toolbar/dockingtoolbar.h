@@ -11,7 +11,9 @@
 // been disabled meanwhile), and only that button is a tab stop, so Tab leaves at once.
 // On the bar the arrow keys along it (and across it, when it stands upright) move between
 // the enabled buttons, Home and End go to the ends, Space and Enter press the button as a
-// click does, and Escape goes back to the frame's centre.
+// click does, and Escape goes back to the frame's centre; the keypad's arrows and Enter act
+// as the others. The button the keyboard is on shows its prompt in the status bar, as under
+// the pointer, until the keyboard leaves the bar.
 //
 // Floating, the window is a palette, as on the desktops: it never takes the activation or
 // the keyboard from the frame. While the keyboard is on the floating buttons no widget of
@@ -55,6 +57,8 @@ public:
 
     // A new button at the end of the bar, with the action it belongs to.
     CommandAction* AddButton();
+    // Told the action of the button the keyboard comes onto, or null as it leaves the bar.
+    void SetKeyboardOn(std::function<void(QAction*)> told);
 
     // Docked and shown, or floating with its window shown.
     bool IsShown() const;

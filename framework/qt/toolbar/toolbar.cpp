@@ -110,7 +110,11 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     CFrameWnd* frame = m_pDockingFrame;
     const bool tips = (m_dwStyle & CBRS_TOOLTIPS) != 0;
     auto* flyByLeave = (m_dwStyle & CBRS_FLYBY) ? new FlyByFilter(frame, toolbar) : nullptr;
-    if (flyByLeave) toolbar->installEventFilter(flyByLeave);
+    if (flyByLeave) {
+        toolbar->installEventFilter(flyByLeave);
+        // The keyboard on a button prompts as the pointer over it does.
+        toolbar->SetKeyboardOn([frame](QAction* on) { frame->SetMessageText(on ? on->data().toUInt() : 0u); });
+    }
     auto* checkedFrame = new fw::CheckedFrame(toolbar);
     for (UINT id : resource->buttons) {
         fw::CommandAction* action = toolbar->AddButton();

@@ -77,6 +77,10 @@ int ToolBarKeys::Enabled(int from, int step) const {
     return -1;
 }
 
+void ToolBarKeys::Tell(const CommandButton* on) const {
+    if (m_told) m_told(on ? on->defaultAction() : nullptr);
+}
+
 void ToolBarKeys::MakeTabStop(int index) {
     if (m_tabStop == index) return;
     if (m_tabStop >= 0) {
@@ -86,6 +90,7 @@ void ToolBarKeys::MakeTabStop(int index) {
     m_tabStop = index;
     At(index)->setFocusPolicy(Qt::TabFocus);
     At(index)->SetMarked(m_onFloating);
+    if (m_onFloating) Tell(At(index));
 }
 
 // A disabled button cannot take the focus: the stop moves to the next enabled one, or Tab
@@ -128,12 +133,14 @@ void ToolBarKeys::TakeToFloating() {
     if (QWidget* focus = m_frame->focusWidget()) focus->clearFocus();
     m_onFloating = true;
     At(m_tabStop)->SetMarked(true);
+    Tell(At(m_tabStop));
 }
 
 void ToolBarKeys::LeaveFloating() {
     if (!m_onFloating) return;
     m_onFloating = false;
     At(m_tabStop)->SetMarked(false);
+    Tell(nullptr);
 }
 
 void ToolBarKeys::FocusCentre() {
@@ -196,11 +203,16 @@ bool ToolBarKeys::OnKey(int at, int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-// The docked buttons: a button that takes the focus becomes the stop.
+// The docked buttons: a button that takes the focus becomes the stop. The focus is already
+// where it goes as the button loses it.
 bool ToolBarKeys::eventFilter(QObject* watched, QEvent* event) {
     const int at = IndexOf(watched);
     if (at < 0) return false;
-    if (event->type() == QEvent::FocusIn) MakeTabStop(at);
+    if (event->type() == QEvent::FocusIn) {
+        MakeTabStop(at);
+        Tell(At(at));
+    }
+    if (event->type() == QEvent::FocusOut && IndexOf(QApplication::focusWidget()) < 0) Tell(nullptr);
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     return key && OnKeyEvent(at, *static_cast<QKeyEvent*>(event));
 }

@@ -5,8 +5,10 @@
 #include "framework/qt/private.h"
 
 #include <QObject>
+#include <functional>
 #include <vector>
 
+class QAction;
 class QKeyEvent;
 class QMainWindow;
 class QWidget;
@@ -20,6 +22,8 @@ class ToolBarKeys : public QObject {
 public:
     ToolBarKeys(DockingToolBar* bar, QMainWindow* frame);
     void Add(CommandButton* button);
+    // Told the action of the button the keyboard comes onto, or null as it leaves the bar.
+    void SetKeyboardOn(std::function<void(QAction*)> told) { m_told = std::move(told); }
 
     // Whether the keyboard is on the bar's buttons, docked or floating.
     bool HasKeyboard() const;
@@ -38,6 +42,7 @@ private:
     bool OnFrame(QWidget* receiver, QEvent* event);
     bool OnKeyEvent(int at, const QKeyEvent& key);
     bool OnKey(int at, int key, Qt::KeyboardModifiers modifiers);
+    void Tell(const CommandButton* on) const;
     void MakeTabStop(int index);
     void KeepTabStopEnabled();
     void TakeToFloating();
@@ -56,6 +61,7 @@ private:
     std::vector<CommandButton*> m_buttons;
     int m_tabStop = -1;
     bool m_onFloating = false;  // the keyboard is on the floating buttons
+    std::function<void(QAction*)> m_told;
 };
 
 }  // namespace fw
