@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "framework/qt/toolbar/floatingbar.h"
 #include "harness/korva_session.h"
 #include "harness/screen.h"
+#include "support/trace_capture.h"
 
 namespace {
 
@@ -118,6 +121,13 @@ protected:
         return caption + (QPointF(rect.width() * 0.6, rect.height() / 2.0) * Ratio()).toPoint();
     }
 
+    // Types a key by its X name and waits for what it leads to.
+    void Type(const char* key, const std::function<bool()>& done, const char* what) const {
+        PressKey(key);
+        ReleaseKey(key);
+        Await(done, what);
+    }
+
     KorvaSession korva{KorvaSession::Delivery::ThroughWindowSystem, KorvaSession::Compositor::Desktop};
 };
 
@@ -173,4 +183,36 @@ TEST_F(FloatingOnWeston, TheCompositorMovesItByTheCaptionAndResizesItByAnEdgeWit
     Await([&] { return !Bar()->IsFloatingWindow() && bar->isVisible(); }, "docking by a double click");
 
     EXPECT_EQ(messages.Containing("grab"), std::vector<std::string>{}) << "nor while moving, resizing and docking";
+}
+
+// The view's window never takes the keyboard, yet the compositor hands it to the window under
+// a click, the view's among them: the frame stays the active window all the same, with its
+// title drawn so, and the keys typed next reach it.
+TEST_F(FloatingOnWeston, AClickInTheViewLeavesTheFrameActiveAndTheKeysReachIt) {
+    const QPoint frame = FrameOnScreen();
+    QWidget* view = korva.Window()->centralWidget();
+    const QPoint middle = frame + (QPointF(view->mapTo(korva.Window(), view->rect().center())) * Ratio()).toPoint();
+    MovePointerTo(middle);
+    PressLeftButton();
+    ReleaseLeftButton();
+    korva.Settle(300);
+    EXPECT_EQ(QApplication::activeWindow(), korva.Window()) << "the frame holds the keyboard";
+    EXPECT_EQ(QApplication::focusWidget(), view);
+
+    QMenu* file = korva.Window()->menuBar()->actions()[0]->menu();
+    Type(
+        "F10", [&] { return QApplication::activePopupWidget() == file; }, "F10 opens the File menu");
+    Type(
+        "Escape", [&] { return !QApplication::activePopupWidget(); }, "Escape closes it");
+    EXPECT_EQ(QApplication::focusWidget(), view) << "back where the keyboard was";
+    Type(
+        "Tab", [&] { return QApplication::focusWidget() && QApplication::focusWidget()->parent() == korva.ToolBar(); },
+        "Tab enters the toolbar");
+    Type(
+        "Escape", [&] { return QApplication::focusWidget() == view; }, "Escape goes back to the view");
+    TraceCapture trace;
+    Type(
+        "F6", [&] { return trace.Count("Warning: not executing disabled command 57680\n") == 1; },
+        "the accelerator reaches its command");
+    EXPECT_EQ(QApplication::activeWindow(), korva.Window()) << "and the frame still holds the keyboard";
 }

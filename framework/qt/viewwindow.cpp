@@ -34,6 +34,14 @@ bool ViewWindow::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::Leave) NotePointerLeft(m_view);
+    // A Wayland compositor hands the keyboard to the surface under a click, the view's own
+    // among them; no client can refuse it, nor ask for the frame's activation back where the
+    // compositor offers no protocol for that (weston). Qt's window container then takes the
+    // focus from the frame's widgets once this event is done: the holder takes it back
+    // after that, and keys heard here go on to the frame.
+    if (event->type() == QEvent::FocusIn && m_holder)
+        QMetaObject::invokeMethod(
+            m_holder, [holder = m_holder] { holder->setFocus(Qt::ActiveWindowFocusReason); }, Qt::QueuedConnection);
     return QWindow::event(event);
 }
 
@@ -93,13 +101,12 @@ void ViewWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
 }
 
-// Keys reach this window only while the frame is not active (an X screen with no window
-// manager sends them to the window under the pointer): they go to the frame's widget that
-// holds the focus, as they would in an active frame.
+// Keys reach this window only when the window system sends them here rather than to the
+// frame (an X screen with no window manager sends them to the window under the pointer, a
+// Wayland compositor to the surface clicked last): they go to the frame's window, which
+// hands them to an open menu or the widget that holds the focus, as in an active frame.
 void ViewWindow::SendKey(QKeyEvent* event) {
-    if (!m_holder) return;
-    QWidget* focused = m_holder->window()->focusWidget();
-    QCoreApplication::sendEvent(focused ? focused : m_holder.data(), event);
+    if (m_holder) QCoreApplication::sendEvent(m_holder->window()->windowHandle(), event);
 }
 
 void ViewWindow::keyPressEvent(QKeyEvent* event) { SendKey(event); }
