@@ -263,6 +263,7 @@ protected:
     bool ViewHasFocus() const { return QApplication::focusWidget() == korva.Window()->centralWidget(); }
     QMenu* OpenMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }
+    bool BarHasFocus() const { return QApplication::focusWidget() == korva.Window()->menuBar(); }
     void RightUntil(UINT id) const {
         for (int n = 0; n < 15 && FocusedButton() != id; ++n) {
             const UINT from = FocusedButton();
@@ -300,9 +301,32 @@ TEST_P(RealKeys, ReachTheToolbarTheMenusAndTheAccelerators) {
 
     Type("alt+v", [&] { return OpenMenu() == Menu(1); }, "Alt and the underlined letter open the menu");
     Type("s", [&] { return !korva.Window()->statusBar()->isVisible(); }, "the item's letter runs its command");
-    Type("F10", [&] { return OpenMenu() == Menu(0); }, "F10 opens the first menu");
-    Type("Right", [&] { return OpenMenu() == Menu(1); }, "the arrow keys go from menu to menu");
+    Type(
+        "F10", [&] { return OpenMenu() == Menu(0) && BarHasFocus(); }, "F10 opens the first menu, the bar's");
+    // A reader hears the focus: it stays on the bar from menu to menu, never back on the view.
+    Type(
+        "Right", [&] { return OpenMenu() == Menu(1) && BarHasFocus(); }, "the arrow keys go from menu to menu");
+    EXPECT_TRUE(OpenMenu() && !OpenMenu()->activeAction()) << "it opens with no item chosen: a reader names the menu";
+    Type(
+        "Down", [&] { return OpenMenu() && OpenMenu()->activeAction() == Menu(1)->actions().value(0); },
+        "Down chooses its first item");
+    Type(
+        "Left", [&] { return OpenMenu() == Menu(0); }, "Left goes back");
+    Type(
+        "Left", [&] { return OpenMenu() == Menu(2); }, "and round the bar");
+    Type(
+        "Right", [&] { return OpenMenu() == Menu(0); }, "Right round again");
     Type("Escape", [&] { return !OpenMenu() && ViewHasFocus(); }, "Escape goes straight back to the view");
+    Type(
+        "F10", [&] { return OpenMenu() == Menu(0); }, "F10 again");
+    Type(
+        "Right", [&] { return OpenMenu() == Menu(1); }, "to the View menu");
+    Type(
+        "Down", [&] { return OpenMenu() && OpenMenu()->activeAction() == Menu(1)->actions().value(0); },
+        "on its first item");
+    Type(
+        "Return", [&] { return !OpenMenu() && !korva.ToolBar()->isVisible() && ViewHasFocus(); },
+        "its first item, View, Toolbar, runs and gives the keyboard back");
 }
 
 TEST_P(RealKeys, WalkTheFloatingToolbarWhileTheFrameStaysActive) {
