@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+# What Orca, the screen reader of Debian's desktops, says as a user walks Korva with real keys
+# under a window manager. Orca speaks to speech-dispatcher, which plays to a null sound
+# device (tests/orca-home); its debug file, written line by line, holds each "SPEECH OUTPUT"
+# it would have said, and each step of the walk is compared with what the table below says
+# a user hears then.
+# Run inside a D-Bus session on an X screen:
+#   dbus-run-session -- hear_with_orca.py KORVA
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+KORVA = sys.argv.pop(1)
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Insert is Orca's own modifier; Insert+KP_Enter pressed twice reads the status bar.
+READ_STATUS_BAR = "Insert+KP_Enter Insert+KP_Enter"
+PATCH_BUTTON = ["draw a bezier surface.", "selected radio button", "Draw a wireframe plane bezier surface."]
+VIEW_SHOWS_PATCH = ["3-D view image.", "Bezier patch, wireframe, control net hidden."]
+
+# (what the user does, the keys, what Orca says after the last of them). Each entry of the
+# keys is one press (or presses typed at once); Orca's words ("push button", "selected radio
+# button") are Orca 43's.
+WALK = [
+    ("start", [], ["Untitled - fenlow frame.", "3-D view image.", "Nothing shown."]),
+    ("Tab into the toolbar", ["Tab"],
+     ["Toolbar tool bar", "About push button.", "Display program information, version number and copyright."]),
+    ("on to the patch's button", ["Right"] * 5, ["draw a bezier surface.", "not selected radio button",
+                                                 "Draw a wireframe plane bezier surface."]),
+    ("the patch chosen", ["space"], ["selected"]),
+    ("Tab back to the view, which says what it shows", ["Tab"], VIEW_SHOWS_PATCH),
+    ("the status bar read aloud", [READ_STATUS_BAR], ["Untitled - fenlow", "Status bar statusbar.", "Size grip.",
+                                                       "Ready."]),
+    ("F10 opens the first menu", ["F10"], ["File."]),
+    ("Right the next", ["Right"], ["View."]),
+    ("Down its first item", ["Down"], ["Toolbar checked."]),
+    ("Escape goes back to the view", ["Escape"], VIEW_SHOWS_PATCH),
+    ("Tab comes back on the patch's button", ["Tab"], ["Toolbar tool bar"] + PATCH_BUTTON),
+    ("on to the Configuration button", ["Right"] * 4, ["configuration push button.",
+                                                       "Change configuration (surface color,illumination)"]),
+    ("the Configuration dialog opens on its OK button", ["space"], ["Dialog dialog.", "OK push button."]),
+    ("Escape closes it", ["Escape"], ["Untitled - fenlow frame.", "Toolbar tool bar", "configuration push button.",
+                                      "Change configuration (surface color,illumination)"]),
+]
+
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+class Orca:
+    """Orca started in a home of its own, with speech going nowhere and its words to a file."""
+
+    def __init__(self, workdir):
+        home = os.path.join(workdir, "home")
+        shutil.copytree(os.path.join(HERE, "orca-home"), home)
+        self.log = os.path.join(workdir, "orca.log")
+        self.process = subprocess.Popen(["orca", "--replace", f"--debug-file={self.log}"],
+                                        env=dict(os.environ, HOME=home), stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.read = 0
+
+    def said(self):
+        """What it said since the last call."""
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            lines = f.readlines()
+        said = [m.group(1) for m in map(SPEECH.search, lines[self.read:]) if m]
+        self.read = len(lines)
+        return said
+
+    def listen(self, awaited=None, quiet=1.0, limit=30):
+        """What it says until it has said the awaited words (if any) and then nothing for a while."""
+        heard, last, end = [], time.monotonic(), time.monotonic() + limit
+        while time.monotonic() < end:
+            new = self.said()
+            if new:
+                heard += new
+                last = time.monotonic()
+            if (not awaited or awaited in heard) and time.monotonic() - last > quiet:
+                break
+            time.sleep(0.1)
+        return heard
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class HearWithOrca(unittest.TestCase):
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp()
+        self.window_manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
+        self.orca = Orca(self.workdir)
+        self.assertIn("Screen reader on.", self.orca.listen("Screen reader on.", quiet=0.5, limit=60))
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.korva = subprocess.Popen([KORVA], env=environment, stdout=subprocess.DEVNULL)
+
+    def tearDown(self):
+        for p in (self.korva, self.window_manager):
+            p.terminate()
+            p.wait()
+        self.orca.stop()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+    def test_a_walk_with_the_keys_is_heard_as_the_table_says(self):
+        for what, keys, expected in WALK:
+            # Each press is heard out before the next, as a user waits for the reader.
+            for press in keys:
+                self.orca.listen()
+                subprocess.run(["xdotool", "key", "--delay", "100"] + press.split(), check=True)
+            heard = self.orca.listen(expected[-1], quiet=1.5, limit=60 if what == "start" else 30)
+            self.assertEqual(heard, expected, what)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
