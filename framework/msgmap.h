@@ -12,6 +12,8 @@ struct AFX_MSG {
     UINT message = 0;
     UINT nID = 0;
     UINT nFlags = 0;
+    UINT nChar = 0;    // WM_KEYDOWN: the virtual key
+    UINT nRepCnt = 0;  // WM_KEYDOWN: presses this message stands for
     UINT nType = 0;
     CPoint point;
     int cx = 0;
@@ -81,6 +83,7 @@ public:                                                      \
 #define ON_WM_DESTROY() AFX_ON_MESSAGE(WM_DESTROY, (AFX_TARGET.OnDestroy(), 0))
 #define ON_WM_SIZE() AFX_ON_MESSAGE(WM_SIZE, (AFX_TARGET.OnSize(msg.nType, msg.cx, msg.cy), 0))
 #define ON_WM_ERASEBKGND() AFX_ON_MESSAGE(WM_ERASEBKGND, AFX_TARGET.OnEraseBkgnd(msg.pDC))
+#define ON_WM_KEYDOWN() AFX_ON_MESSAGE(WM_KEYDOWN, (AFX_TARGET.OnKeyDown(msg.nChar, msg.nRepCnt, msg.nFlags), 0))
 #define ON_WM_MOUSEMOVE() \
     AFX_ON_MESSAGE(WM_MOUSEMOVE, (AFX_TARGET.OnMouseMove(msg.nFlags, msg.point), 0))
 #define ON_WM_LBUTTONDOWN() \

@@ -8,10 +8,12 @@
 #include <limits>
 #include <string>
 
+#include "framework/input.h"
 #include "resources/resource.h"
 #include "support/button_states.h"
 #include "support/view_names.h"
 #include "view/viewdescription.h"
+#include "view/viewkeys.h"
 #include "view/viewrules.h"
 
 namespace {
@@ -140,6 +142,86 @@ TEST(ViewRules, TheDescriptionSaysWhatIsShownAndWhatADragDoes) {
          "Bezier patch, textured, control net shown. Dragging moves control points."},
     };
     for (const Case& c : cases) EXPECT_EQ(DescribeView(c.settings, c.points), c.text);
+}
+
+// A press turns as the drag whose release gives 15 degrees (1 with Shift), the way a drag
+// in the arrow's direction turns: to the right about +y, upward (y up) about -x.
+TEST(ViewKeys, AnArrowTurnsAsTheDragOfFifteenOrOneDegree) {
+    struct Case {
+        ArrowKey key;
+        bool fine;
+        DragVector drag;
+    };
+    const Case cases[] = {{ArrowKey::Right, false, {62.5, 0.0}},
+                          {ArrowKey::Left, false, {-62.5, 0.0}},
+                          {ArrowKey::Up, false, {0.0, 62.5}},
+                          {ArrowKey::Down, true, {0.0, -50.0 / 12.0}}};
+    for (const Case& c : cases) {
+        const DragVector drag = KeyTurnDrag(c.key, c.fine);
+        EXPECT_DOUBLE_EQ(drag.dx, c.drag.dx);
+        EXPECT_DOUBLE_EQ(drag.dy, c.drag.dy);
+        EXPECT_DOUBLE_EQ(DragAngle(DragLength(drag.dx, drag.dy)), c.fine ? 1.0 : 15.0);
+    }
+}
+
+TEST(ViewKeys, ArrowsStepTenPixelsOrOneAndStopAtTheClientAreasEdge) {
+    EXPECT_EQ(KeyStep(ArrowKey::Right, false), CPoint(10, 0));
+    EXPECT_EQ(KeyStep(ArrowKey::Up, false), CPoint(0, -10)) << "client y grows downward";
+    EXPECT_EQ(KeyStep(ArrowKey::Left, true), CPoint(-1, 0));
+    EXPECT_EQ(KeyStep(ArrowKey::Down, true), CPoint(0, 1));
+    EXPECT_EQ(MovedWithin(CPoint(95, 5), CPoint(10, -10), 100, 50), CPoint(99, 0));
+    EXPECT_EQ(MovedWithin(CPoint(0, 0), CPoint(-1, 0), 0, 0), CPoint(0, 0)) << "no client area";
+    EXPECT_EQ(ArrowOf(VK_LEFT), ArrowKey::Left);
+    EXPECT_EQ(ArrowOf(VK_RETURN), std::nullopt);
+    EXPECT_TRUE(IsClickKey(VK_SPACE) && IsClickKey(VK_RETURN) && !IsClickKey(VK_ESCAPE));
+}
+
+TEST(ViewKeys, TheArrowsWalkTheNetAndStopAtItsEdge) {
+    struct Case {
+        NetIndex from;
+        ArrowKey key;
+        NetIndex to;
+    };
+    const Case cases[] = {{{0, 0}, ArrowKey::Right, {1, 0}}, {{0, 0}, ArrowKey::Down, {0, 1}},
+                          {{0, 0}, ArrowKey::Left, {0, 0}},  {{0, 0}, ArrowKey::Up, {0, 0}},
+                          {{3, 3}, ArrowKey::Right, {3, 3}}, {{3, 3}, ArrowKey::Down, {3, 3}},
+                          {{2, 1}, ArrowKey::Up, {2, 0}}};
+    for (const Case& c : cases) {
+        const NetIndex to = WalkNet(c.from, c.key);
+        EXPECT_EQ(to, c.to) << c.from.nRow << "," << c.from.nCol << " -> " << to.nRow << "," << to.nCol;
+    }
+}
+
+// A highlight that already stands out is kept; a dark one is lightened just enough.
+TEST(ViewKeys, TheMarksStandAtLeastThreeToOneAgainstTheBlackView) {
+    struct Case {
+        DWORD highlight;  // 0x00BBGGRR
+        bool kept;
+    };
+    const Case cases[] = {{0x00C68C30, true},   // Qt's own blue
+                          {0x00E9AE3D, true},   // a dark desktop's cyan
+                          {0x00800000, false},  // navy
+                          {0x00000000, false},  // black
+                          {0x00FFFFFF, true}};
+    for (const Case& c : cases) {
+        const MarkColour colour = MarksColour(c.highlight);
+        EXPECT_GE(ContrastOnBlack(colour), 3.0) << std::hex << c.highlight;
+        const bool kept = colour.r == static_cast<float>(c.highlight & 0xFF) / 255.0f &&
+                          colour.b == static_cast<float>(c.highlight >> 16) / 255.0f;
+        EXPECT_EQ(kept, c.kept) << std::hex << c.highlight;
+        if (!c.kept) {
+            EXPECT_LT(ContrastOnBlack(colour), 4.0) << "lightened no further than needed, " << std::hex << c.highlight;
+        }
+    }
+}
+
+TEST(ViewRules, TheDescriptionNamesWhatTheKeyboardHolds) {
+    const double position[3] = {-0.1, 0.25, 0.0};
+    EXPECT_EQ(DescribeKeyboardCursor(position), "Keyboard cursor at X -0.100, Y 0.250, Z 0.000.");
+    EXPECT_EQ(DescribeControlPoint({1, 2}, position, false),
+              "Control point row 2, column 3 selected, at (-0.100, 0.250, 0.000).");
+    EXPECT_EQ(DescribeControlPoint({3, 0}, position, true),
+              "Control point row 4, column 1 carried to (-0.100, 0.250, 0.000).");
 }
 
 TEST(ViewRules, ADragTurnsTwelveDegreesForEveryFiftyPixels) {

@@ -14,6 +14,7 @@
 #include "scene/windowtransform.h"
 #include "scene/shape.h"
 #include "scene/wireframe.h"
+#include "view/keyboardmarks.h"
 #include "view/viewdescription.h"
 
 IMPLEMENT_DYNCREATE(CKorvaView, CView)
@@ -55,6 +56,7 @@ BEGIN_MESSAGE_MAP(CKorvaView, CView)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 // ---------------------------------------------------------------------------------------
@@ -91,9 +93,18 @@ CKorvaDoc* CKorvaView::GetDocument() const { return static_cast<CKorvaDoc*>(m_pD
 
 std::string CKorvaView::GetAccessibleName() const { return "3-D view"; }
 
+// The scene, then what the keyboard holds there: a listener has no marks to see.
 std::string CKorvaView::GetAccessibleDescription() const {
     const CKorvaDoc* pDoc = GetDocument();
-    return DescribeView(m_settings, pDoc ? pDoc->m_shapes.GetCount() : 0);
+    std::string text = DescribeView(m_settings, pDoc ? pDoc->m_shapes.GetCount() : 0);
+    const Gesture gesture = GestureOf(m_settings);
+    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced) text += " " + DescribeKeyboardCursor(m_keys.cursorPos);
+    if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked) {
+        const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
+        const double* position = m_bDragging ? m_newPos : m_pPatch->m_ctrl[index.nRow][index.nCol];
+        text += " " + DescribeControlPoint(index, position, m_bDragging);
+    }
+    return text;
 }
 
 void CKorvaView::CheckGLError(const char* label) {
@@ -201,6 +212,7 @@ void CKorvaView::OnDraw(CDC* pDC) {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawScene();
+    if (m_keys.bDriving) DrawKeyboardMarks();
     glFlush();
     SwapBuffers(pDC->m_hDC);
     wglMakeCurrent(nullptr, nullptr);
@@ -364,7 +376,10 @@ void CKorvaView::OnArrow() {
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
-void CKorvaView::OnAddPoint() { EnterMode(ModeAddPoints, nullptr); }
+void CKorvaView::OnAddPoint() {
+    EnterMode(ModeAddPoints, nullptr);
+    m_keys.bCursorPlaced = false;
+}
 
 void CKorvaView::OnShowCylinder() { EnterMode(ModeCylinder, nullptr); }
 
@@ -478,6 +493,17 @@ constexpr char kRotationFormat[] = "angle %0.3lf vector (%0.3lf,%0.3lf)";
 
 HCURSOR SystemCursor(CursorId id) { return LoadCursor(nullptr, id); }
 
+// A window position (x, y as OpenGL counts them, and depth) carried back to object
+// coordinates; false, with nothing written, through a matrix that cannot be inverted.
+bool UnprojectWindow(const WindowTransform& t, const double* window, double* pObject) {
+    GLdouble object[3] = {};
+    if (gluUnProject(window[0], window[1], window[2], t.modelview, t.projection, t.viewport, &object[0], &object[1],
+                     &object[2]) == GL_FALSE)
+        return false;
+    for (int k = 0; k < 3; ++k) pObject[k] = object[k];
+    return true;
+}
+
 }  // namespace
 
 // Without a current context, or through a matrix that cannot be inverted, the cursor has
@@ -485,13 +511,8 @@ HCURSOR SystemCursor(CursorId id) { return LoadCursor(nullptr, id); }
 bool CKorvaView::UnprojectCursor(const CurrentContext& context, CPoint point, double depth, double* pObject) {
     if (!context.IsCurrent()) return false;
     const WindowTransform t = ReadWindowTransform();
-    const int yWindow = t.viewport[3] - point.y - 1;
-    GLdouble object[3] = {};
-    if (gluUnProject(point.x, yWindow, depth, t.modelview, t.projection, t.viewport, &object[0], &object[1],
-                     &object[2]) == GL_FALSE)
-        return false;
-    for (int k = 0; k < 3; ++k) pObject[k] = object[k];
-    return true;
+    const double window[3] = {static_cast<double>(point.x), static_cast<double>(t.viewport[3] - point.y - 1), depth};
+    return UnprojectWindow(t, window, pObject);
 }
 
 // The pick that the next press reads. Without the context nothing is under the cursor.
@@ -502,6 +523,13 @@ void CKorvaView::PickAndShowCursor(CPoint point) {
 }
 
 void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
+    // The mouse takes the view back from the keyboard, whose marks go; a move that stays
+    // where the last one was is no move of the user's.
+    if (m_keys.bDriving && point != m_keys.ptMouse) {
+        m_keys.bDriving = false;
+        RequestRepaint();
+    }
+    m_keys.ptMouse = point;
     switch (GestureOf(m_settings)) {
     case Gesture::Rotate:
         // Measured from the last press, with or without a button down.
@@ -540,19 +568,29 @@ void CKorvaView::PreviewDrag(CPoint point) {
         if (carried) {
             const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
             for (int k = 0; k < 3; ++k) m_newPos[k] = (cursor[k] + old[k]) - m_pPatch->m_pickWorld[k];
-            Format(m_strStatus, "old:(%0.3lf,%0.3lf,%0.3lf) new:(%0.3lf,%0.3lf,%0.3lf)", old[0], old[1],
-                   old[2], m_newPos[0], m_newPos[1], m_newPos[2]);
+            ShowDragText(old);
         }
     }
     m_ptLast = point;
 }
 
+void CKorvaView::ShowDragText(const double* old) {
+    Format(m_strStatus, "old:(%0.3lf,%0.3lf,%0.3lf) new:(%0.3lf,%0.3lf,%0.3lf)", old[0], old[1], old[2], m_newPos[0],
+           m_newPos[1], m_newPos[2]);
+}
+
 void CKorvaView::ShowCursorCoordinates(CPoint point) {
     SetCursor(SystemCursor(IDC_CROSS));
-    CurrentContext context(this);
     double nearPoint[3] = {};
-    if (UnprojectCursor(context, point, 0.0, nearPoint))
-        Format(m_strStatus, "X %0.3lf  Y %0.3lf  Z%0.3lf", nearPoint[0], nearPoint[1], nearPoint[2]);
+    ShowCoordinatesAt(point, nearPoint);
+}
+
+// The near plane's point under a client position, into the status text and pNear.
+bool CKorvaView::ShowCoordinatesAt(CPoint point, double* pNear) {
+    CurrentContext context(this);
+    if (!UnprojectCursor(context, point, 0.0, pNear)) return false;
+    Format(m_strStatus, "X %0.3lf  Y %0.3lf  Z%0.3lf", pNear[0], pNear[1], pNear[2]);
+    return true;
 }
 
 void CKorvaView::OnLButtonDown(UINT, CPoint point) {
@@ -585,6 +623,7 @@ void CKorvaView::OnLButtonUp(UINT, CPoint point) {
         break;
     case Gesture::AddPoint:
         AddPointAt(point);
+        RequestRepaint();
         break;
     case Gesture::None:
         break;
@@ -594,13 +633,15 @@ void CKorvaView::OnLButtonUp(UINT, CPoint point) {
 // One rotation for the whole drag, about the axis at right angles to it; the matrix is
 // multiplied on the right, so the turn is taken in the scene's current frame.
 void CKorvaView::ApplyRotation(CPoint point) {
-    const double dx = point.x - m_ptDown.x;
-    const double dy = m_ptDown.y - point.y;  // upward, as OpenGL counts
+    if (Rotate(point.x - m_ptDown.x, m_ptDown.y - point.y)) RequestRepaint();  // dy upward, as OpenGL counts
+}
+
+// The turn of a drag by (dx, dy), y upward, with its status text; false without the context.
+bool CKorvaView::Rotate(double dx, double dy) {
     const double length = DragLength(dx, dy);
     const double angle = DragAngle(length);
     Format(m_strStatus, kRotationFormat, angle, dx, dy);
-    if (!ChangeModelview([=] { glRotated(angle, -dy / length, dx / length, 0.0); }, StaysFinite)) return;
-    RequestRepaint();
+    return ChangeModelview([=] { glRotated(angle, -dy / length, dx / length, 0.0); }, StaysFinite);
 }
 
 // The point written is where the last move put it; a drag that comes back to its press
@@ -618,13 +659,192 @@ void CKorvaView::EndDrag(CPoint point) {
 }
 
 void CKorvaView::AddPointAt(CPoint point) {
+    CurrentContext context(this);
+    double nearPoint[3] = {};
+    if (UnprojectCursor(context, point, 0.0, nearPoint))
+        GetDocument()->AddShape(new CPoint3D(nearPoint[0], nearPoint[1], nearPoint[2]));
+}
+
+// ---------------------------------------------------------------------------------------
+// Keyboard
+
+// Every gesture of the left button has its keys while the view has the keyboard: the arrows
+// turn the scene, move the cursor that adds points, or walk over and carry a control point;
+// Enter and Space click; Escape puts a carried point back. Each key that does something
+// repaints once, for the marks, and a reader hears the status text it changed.
+void CKorvaView::OnKeyDown(UINT nChar, UINT, UINT) {
+    if (GetKeyState(VK_CONTROL) < 0) return;  // the accelerators' keys
+    const bool bFine = GetKeyState(VK_SHIFT) < 0;
+    const std::optional<ArrowKey> arrow = ArrowOf(nChar);
+    const std::string before = m_strStatus;
+    switch (GestureOf(m_settings)) {
+    case Gesture::Rotate:
+        if (!arrow) return;
+        TurnByKey(*arrow, bFine);
+        break;
+    case Gesture::AddPoint:
+        if (arrow)
+            MoveKeyCursor(arrow, bFine);
+        else if (IsClickKey(nChar))
+            AddPointByKey();
+        else
+            return;
+        break;
+    case Gesture::MoveControlPoint:
+        if (m_bDragging && nChar == VK_ESCAPE)
+            PutBackByKey();
+        else if (m_bDragging && arrow)
+            CarryByKey(*arrow, bFine);
+        else if (m_bDragging && IsClickKey(nChar))
+            PutDownByKey();
+        else if (arrow)
+            WalkSelection(*arrow);
+        else if (IsClickKey(nChar))
+            PickUpByKey();
+        else
+            return;
+        break;
+    case Gesture::None:
+        return;
+    }
+    m_keys.bDriving = true;
+    RequestRepaint();
+    if (m_strStatus != before) AnnounceStatusChange();
+}
+
+void CKorvaView::TurnByKey(ArrowKey key, bool bFine) {
+    const DragVector drag = KeyTurnDrag(key, bFine);
+    Rotate(drag.dx, drag.dy);
+}
+
+// The cursor starts at the view's centre each time the mode is entered.
+void CKorvaView::MoveKeyCursor(const std::optional<ArrowKey>& key, bool bFine) {
+    CRect client;
+    GetClientRect(&client);
+    if (!m_keys.bCursorPlaced) {
+        m_keys.ptCursor = CPoint(client.right / 2, client.bottom / 2);
+        m_keys.bCursorPlaced = true;
+    }
+    if (key) m_keys.ptCursor = MovedWithin(m_keys.ptCursor, KeyStep(*key, bFine), client.right, client.bottom);
+    ShowCoordinatesAt(m_keys.ptCursor, m_keys.cursorPos);
+}
+
+void CKorvaView::AddPointByKey() {
+    MoveKeyCursor(std::nullopt, false);
+    AddPointAt(m_keys.ptCursor);
+}
+
+// The first arrow selects the point last picked, by the mouse or the keys.
+void CKorvaView::WalkSelection(ArrowKey key) {
+    const NetIndex from = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
+    SelectControlPoint(m_pPatch->m_bPicked ? WalkNet(from, key) : from);
+}
+
+// The keyboard's pick: the control point at index, as a hover over its window position
+// would leave the pick for the next press. False, leaving the pick, where it cannot be.
+bool CKorvaView::SelectControlPoint(NetIndex index) {
+    CurrentContext context(this);
+    if (!context.IsCurrent()) return false;
+    double window[3] = {};
+    double world[3] = {};
+    if (!ControlPointWindowPosition(m_pPatch->m_ctrl[index.nRow][index.nCol], window) ||
+        !UnprojectWindow(ReadWindowTransform(), window, world))
+        return false;
+    m_pPatch->m_nPickRow = index.nRow;
+    m_pPatch->m_nPickCol = index.nCol;
+    m_pPatch->m_bPicked = true;
+    m_pPatch->m_pickDepth = window[2];
+    for (int k = 0; k < 3; ++k) m_pPatch->m_pickWorld[k] = world[k];
+    return true;
+}
+
+// With the context current: where a point of the net shows, x and y as OpenGL counts them.
+bool CKorvaView::ControlPointWindowPosition(const double* point, double* pWindow) {
+    const WindowTransform t = ReadWindowTransform();
+    return gluProject(point[0], point[1], point[2], t.modelview, t.projection, t.viewport, &pWindow[0], &pWindow[1],
+                      &pWindow[2]) == GL_TRUE;
+}
+
+// A drag as the mouse's press starts one on the selected point, picked anew where it shows
+// now; with nothing selected yet, the press selects.
+void CKorvaView::PickUpByKey() {
+    const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
+    const bool wasSelected = m_pPatch->m_bPicked;
+    if (!SelectControlPoint(index) || !wasSelected) return;
+    const double* picked = m_pPatch->m_ctrl[index.nRow][index.nCol];
+    CRect client;
+    GetClientRect(&client);
     {
         CurrentContext context(this);
-        double nearPoint[3] = {};
-        if (UnprojectCursor(context, point, 0.0, nearPoint))
-            GetDocument()->AddShape(new CPoint3D(nearPoint[0], nearPoint[1], nearPoint[2]));
+        double window[3] = {};
+        if (!context.IsCurrent() || !ControlPointWindowPosition(picked, window)) return;
+        m_ptDown = CPoint(static_cast<int>(window[0]), client.bottom - 1 - static_cast<int>(window[1]));
     }
-    RequestRepaint();
+    m_ptLast = m_ptDown;
+    m_bDragging = true;
+    m_keys.carried = CPoint();
+    for (int k = 0; k < 3; ++k) m_newPos[k] = picked[k];
+    ShowDragText(picked);
+}
+
+// The carried point moves across the screen at its own depth, as under a dragging mouse.
+void CKorvaView::CarryByKey(ArrowKey key, bool bFine) {
+    const CPoint step = KeyStep(key, bFine);
+    m_keys.carried = CPoint(m_keys.carried.x + step.x, m_keys.carried.y + step.y);
+    const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
+    CurrentContext context(this);
+    double window[3] = {};
+    if (!context.IsCurrent() || !ControlPointWindowPosition(old, window)) return;
+    window[0] += m_keys.carried.x;
+    window[1] -= m_keys.carried.y;
+    window[2] = m_pPatch->m_pickDepth;
+    double cursor[3] = {};
+    if (!UnprojectWindow(ReadWindowTransform(), window, cursor)) return;
+    for (int k = 0; k < 3; ++k) m_newPos[k] = (cursor[k] + old[k]) - m_pPatch->m_pickWorld[k];
+    ShowDragText(old);
+}
+
+// As a release: a point carried back to where it was picked up is not written.
+void CKorvaView::PutDownByKey() {
+    const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
+    if (m_keys.carried != CPoint()) {
+        double* ctrl = m_pPatch->m_ctrl[index.nRow][index.nCol];
+        for (int k = 0; k < 3; ++k) ctrl[k] = m_newPos[k];
+    }
+    m_bDragging = false;
+    m_keys.carried = CPoint();
+    SelectControlPoint(index);
+}
+
+void CKorvaView::PutBackByKey() {
+    const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
+    for (int k = 0; k < 3; ++k) m_newPos[k] = old[k];
+    ShowDragText(old);
+    m_bDragging = false;
+    m_keys.carried = CPoint();
+}
+
+// The status pane shows the new text after the idle pass; a reader hears it then, without
+// being cut off, as a live region's change.
+void CKorvaView::AnnounceStatusChange() {
+    CFrameWnd* pFrame = GetParentFrame();
+    CWnd* pBar = pFrame ? pFrame->GetControlBar(AFX_IDW_STATUS_BAR) : nullptr;
+    if (pBar) NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, pBar->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+// With the context current, after the scene: the cursor that adds points, or the selected
+// control point where it shows or where it is carried to.
+void CKorvaView::DrawKeyboardMarks() {
+    const MarkColour colour = MarksColour(GetSysColor(COLOR_HIGHLIGHT));
+    CRect client;
+    GetClientRect(&client);
+    const Gesture gesture = GestureOf(m_settings);
+    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced)
+        DrawCursorMark(m_keys.ptCursor.x + 0.5, client.bottom - m_keys.ptCursor.y - 0.5, colour);
+    double window[3] = {};
+    if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked &&
+        ControlPointWindowPosition(m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol], window))
+        DrawControlPointMark(window[0] + m_keys.carried.x, window[1] - m_keys.carried.y, colour);
 }
 
 // ---------------------------------------------------------------------------------------

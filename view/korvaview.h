@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/afxwin.h"
+#include "view/viewkeys.h"
 #include "view/viewrules.h"
 
 class CKorvaDoc;
@@ -83,6 +84,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     // Steps the command and mouse handlers share.
     void RequestRepaint();
@@ -115,6 +117,19 @@ private:
     int m_nTexMode;
     ViewSettings m_settings;  // the mode, the tool and the display toggles
 
+    // What the keyboard holds: whether it drives the view (its marks shown until the mouse
+    // moves), the cursor that adds points, and how far a control point picked up by key
+    // has been carried. A carried point is a drag (m_bDragging) like the mouse's.
+    struct KeyboardHold {
+        bool bDriving = false;
+        CPoint ptMouse;  // where the last mouse move was, to tell a move from a repeat
+        bool bCursorPlaced = false;
+        CPoint ptCursor;
+        double cursorPos[3] = {0.0, 0.0, 0.0};  // where a point added there would go
+        CPoint carried;                         // client pixels from where it was picked up
+    };
+    KeyboardHold m_keys;
+
     // The scene of the mode, with the context current. Each scene sets the state it
     // draws with and leaves it there for the next.
     void DrawScene();
@@ -141,5 +156,22 @@ private:
     void EndDrag(CPoint point);
     void ApplyRotation(CPoint point);
     void ShowCursorCoordinates(CPoint point);
+    bool ShowCoordinatesAt(CPoint point, double* pNear);
     void AddPointAt(CPoint point);
+    void ShowDragText(const double* old);
+    bool Rotate(double dx, double dy);
+
+    // Keys, each the keyboard's form of a gesture above.
+    void TurnByKey(ArrowKey key, bool bFine);
+    void MoveKeyCursor(const std::optional<ArrowKey>& key, bool bFine);
+    void AddPointByKey();
+    void WalkSelection(ArrowKey key);
+    bool SelectControlPoint(NetIndex index);
+    void PickUpByKey();
+    void CarryByKey(ArrowKey key, bool bFine);
+    void PutDownByKey();
+    void PutBackByKey();
+    bool ControlPointWindowPosition(const double* point, double* pWindow);
+    void AnnounceStatusChange();
+    void DrawKeyboardMarks();
 };

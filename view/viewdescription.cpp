@@ -1,5 +1,7 @@
 #include "view/viewdescription.h"
 
+#include "framework/text/format.h"
+
 namespace {
 
 // The texture flag outlives the patch mode, but only the patch is ever textured.
@@ -31,5 +33,19 @@ std::string DescribeView(const ViewSettings& settings, std::size_t nPoints) {
     std::string text = Scene(settings, nPoints) + ".";
     if (settings.m_nTool == ToolRotate) text += " Dragging rotates the scene.";
     if (settings.m_nTool == ToolMovePoints) text += " Dragging moves control points.";
+    return text;
+}
+
+std::string DescribeKeyboardCursor(const double position[3]) {
+    std::string text;
+    Format(text, "Keyboard cursor at X %0.3f, Y %0.3f, Z %0.3f.", position[0], position[1], position[2]);
+    return text;
+}
+
+// Rows and columns are counted from 1, as a listener counts them.
+std::string DescribeControlPoint(NetIndex index, const double position[3], bool bCarried) {
+    std::string text;
+    Format(text, "Control point row %d, column %d %s (%0.3f, %0.3f, %0.3f).", index.nRow + 1, index.nCol + 1,
+           bCarried ? "carried to" : "selected, at", position[0], position[1], position[2]);
     return text;
 }

@@ -98,6 +98,8 @@ double DragLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 // 12 degrees for every 50 pixels of drag.
 double DragAngle(double length) { return length / 50.0 * 12.0; }
 
+double DragLengthFor(double angle) { return angle / 12.0 * 50.0; }
+
 // The context keeps its matrices in single precision. Some 130 enlargements take them past
 // its largest number, and a rotation then turns the infinities into NaN, which no shrink or
 // restore of the scale undoes; some 120 shrinks take them below its smallest normal number,

@@ -55,6 +55,8 @@ bool TexModeApplies(ViewMode nMode);
 // The length of a drag in pixels, and the degrees it turns the scene.
 double DragLength(double dx, double dy);
 double DragAngle(double length);
+// The length of the drag that turns the scene by the given degrees.
+double DragLengthFor(double angle);
 
 // Whether an element of the modelview matrix may go from before to after: a rotation
 // must leave it finite, a scale must also keep its digits.

@@ -12,6 +12,7 @@
 
 #include "framework/qt/accessibleview.h"
 #include "framework/qt/actioncmdui.h"
+#include "framework/qt/liveregion.h"
 #include "framework/qt/menubarkeys.h"
 #include "framework/app.h"
 #include "framework/controlbars.h"
@@ -279,6 +280,7 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
     for (CControlBar* bar : m_controlBars)
         if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
     for (CView* view : m_views) fw::TellViewDescription(view);
+    fw::TellLiveRegion();
 }
 
 void CFrameWnd::SetMessageText(const char* lpszText) {

@@ -51,6 +51,15 @@ HCURSOR ClassCursor(HWND hWnd) { return hWnd ? hWnd->Native().classCursor : null
 
 }  // namespace fw
 
+// Qt keeps the modifiers of the input event it is delivering, which is the message's.
+SHORT GetKeyState(int nVirtKey) {
+    Qt::KeyboardModifier modifier = Qt::NoModifier;
+    if (nVirtKey == VK_SHIFT) modifier = Qt::ShiftModifier;
+    if (nVirtKey == VK_CONTROL) modifier = Qt::ControlModifier;
+    const bool down = modifier != Qt::NoModifier && QGuiApplication::keyboardModifiers().testFlag(modifier);
+    return down ? static_cast<SHORT>(-0x8000) : 0;
+}
+
 HCURSOR LoadCursor(void*, CursorId id) {
     if (id.value == IDC_ARROW.value) return &kArrow;
     if (id.value == IDC_CROSS.value) return &kCross;

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QProcess>
+#include <QWidget>
 #include <memory>
 
 #include "framework/input.h"
@@ -31,6 +32,9 @@ struct Runtime {
     // The idle pass: whether one is asked for, and how many have run.
     bool idlePending = false;
     int idlePasses = 0;
+
+    // The live region changed since the last idle pass, to be told to a reader after it.
+    QPointer<QWidget> changedLiveRegion;
 
     // The help viewer started and not yet known to have opened the page or failed.
     QPointer<QProcess> helpViewer;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "framework/input.h"
 #include "framework/qt/native.h"
 #include "framework/view.h"
 
@@ -23,9 +24,49 @@ void ViewWindow::SetHolder(QWidget* holder) {
 }
 
 // Qt's window container hands the keyboard on to the window it holds as it takes the focus;
-// the holder keeps it instead.
+// the holder keeps it instead, and the view hears the keys it is given.
 bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
-    return watched == m_holder && event->type() == QEvent::FocusIn;
+    if (watched != m_holder) return false;
+    if (event->type() == QEvent::KeyPress) SendKeyDown(static_cast<QKeyEvent*>(event));
+    return event->type() == QEvent::FocusIn;
+}
+
+namespace {
+
+// The keys the view has handlers for. Tab never reaches it, so that it always moves the
+// focus on, and nor does a key held with Alt, which belongs to the menus.
+UINT VirtualKeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::AltModifier) return 0;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+// The key goes on to Qt's own handling all the same, as it did before the view heard it.
+void ViewWindow::SendKeyDown(const QKeyEvent* event) {
+    AFX_MSG msg;
+    msg.message = WM_KEYDOWN;
+    msg.nChar = VirtualKeyOf(*event);
+    msg.nRepCnt = 1;
+    if (msg.nChar != 0) m_view->Dispatch(msg);
 }
 
 bool ViewWindow::event(QEvent* event) {

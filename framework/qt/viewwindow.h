@@ -38,6 +38,7 @@ private:
     bool Hears(CPoint point) const;
     void SendMouse(unsigned message, QMouseEvent* event);
     void SendKey(QKeyEvent* event);
+    void SendKeyDown(const QKeyEvent* event);
     CView* m_view;
     QPointer<QWidget> m_holder;
 };

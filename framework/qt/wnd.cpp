@@ -110,6 +110,7 @@ void CWnd::OnDestroy() {}
 void CWnd::OnSize(UINT, int, int) {}
 BOOL CWnd::OnEraseBkgnd(CDC*) { return FALSE; }
 void CWnd::OnMouseMove(UINT, CPoint) {}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {}
 void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnLButtonUp(UINT, CPoint) {}
 void CWnd::OnPaletteChanged(CWnd*) {}

@@ -40,6 +40,7 @@ bool MessageBoxAutoAnswer() { return Active().answerMessageBoxes; }
 
 int& LiveContextCount() { return Active().liveContexts; }
 int& PaintCount() { return Active().paints; }
+const std::vector<std::string>& ToldLiveRegions() { return Active().toldLiveRegions; }
 int& HelpLaunchWindowOverride() { return Active().helpLaunchWindowMs; }
 
 }  // namespace fw::testing

@@ -39,6 +39,9 @@ int& LiveContextCount();
 // Paints of any view since the last Reset.
 int& PaintCount();
 
+// The texts a reader was told as live regions' changes since the last Reset.
+const std::vector<std::string>& ToldLiveRegions();
+
 // How long help watches a started viewer, in milliseconds, for tests that cannot wait the
 // real time; 0 keeps the real one.
 int& HelpLaunchWindowOverride();

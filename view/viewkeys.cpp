@@ -1,0 +1,107 @@
+#include "view/viewkeys.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/input.h"
+#include "view/viewrules.h"
+
+namespace {
+
+constexpr double kTurnDegrees = 15.0;  // a keypad press in the common 3-D programs
+constexpr double kFineTurnDegrees = 1.0;
+constexpr int kStep = 10;
+constexpr int kFineStep = 1;
+constexpr double kMarksContrast = 3.0;
+
+double Linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+}  // namespace
+
+std::optional<ArrowKey> ArrowOf(UINT nChar) {
+    switch (nChar) {
+    case VK_LEFT:
+        return ArrowKey::Left;
+    case VK_RIGHT:
+        return ArrowKey::Right;
+    case VK_UP:
+        return ArrowKey::Up;
+    case VK_DOWN:
+        return ArrowKey::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsClickKey(UINT nChar) { return nChar == VK_RETURN || nChar == VK_SPACE; }
+
+DragVector KeyTurnDrag(ArrowKey key, bool bFine) {
+    const double length = DragLengthFor(bFine ? kFineTurnDegrees : kTurnDegrees);
+    switch (key) {
+    case ArrowKey::Left:
+        return {-length, 0.0};
+    case ArrowKey::Right:
+        return {length, 0.0};
+    case ArrowKey::Up:
+        return {0.0, length};
+    case ArrowKey::Down:
+        return {0.0, -length};
+    }
+    return {0.0, 0.0};
+}
+
+CPoint KeyStep(ArrowKey key, bool bFine) {
+    const int step = bFine ? kFineStep : kStep;
+    switch (key) {
+    case ArrowKey::Left:
+        return {-step, 0};
+    case ArrowKey::Right:
+        return {step, 0};
+    case ArrowKey::Up:
+        return {0, -step};
+    case ArrowKey::Down:
+        return {0, step};
+    }
+    return {0, 0};
+}
+
+CPoint MovedWithin(CPoint point, CPoint step, int width, int height) {
+    return {std::clamp(point.x + step.x, 0, std::max(width - 1, 0)),
+            std::clamp(point.y + step.y, 0, std::max(height - 1, 0))};
+}
+
+NetIndex WalkNet(NetIndex from, ArrowKey key) {
+    const auto walk = [](int index, int by) { return std::clamp(index + by, 0, 3); };
+    switch (key) {
+    case ArrowKey::Left:
+        return {walk(from.nRow, -1), from.nCol};
+    case ArrowKey::Right:
+        return {walk(from.nRow, 1), from.nCol};
+    case ArrowKey::Up:
+        return {from.nRow, walk(from.nCol, -1)};
+    case ArrowKey::Down:
+        return {from.nRow, walk(from.nCol, 1)};
+    }
+    return from;
+}
+
+double ContrastOnBlack(MarkColour c) {
+    const double luminance = 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+    return (luminance + 0.05) / 0.05;
+}
+
+MarkColour MarksColour(DWORD highlight) {
+    const MarkColour palette = {static_cast<float>(highlight & 0xFF) / 255.0f,
+                                static_cast<float>((highlight >> 8) & 0xFF) / 255.0f,
+                                static_cast<float>((highlight >> 16) & 0xFF) / 255.0f};
+    // Twenty steps toward white: the last is white itself, at 21:1.
+    for (int step = 0; step < 20; ++step) {
+        const float toWhite = static_cast<float>(step) / 20.0f;
+        const MarkColour blended = {palette.r + (1.0f - palette.r) * toWhite, palette.g + (1.0f - palette.g) * toWhite,
+                                    palette.b + (1.0f - palette.b) * toWhite};
+        if (ContrastOnBlack(blended) >= kMarksContrast) return blended;
+    }
+    return {1.0f, 1.0f, 1.0f};
+}
