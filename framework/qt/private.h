@@ -3,6 +3,6 @@
 // here stops at this line instead of coming to depend on what the framework hides.
 #pragma once
 
-#ifndef KORVA_FRAMEWORK_INTERNALS
+#if !__has_include(<korva_framework_internals.h>)
 #error "a private header of the framework; include the public one in framework/ instead"
 #endif
