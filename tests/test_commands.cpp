@@ -208,9 +208,9 @@ TEST(Commands, ReenteringTheSurfaceChangesNothingReenteringTheCylinderResetsIt) 
     korva.Command(ID_SHADE);
     korva.Command(ID_ENLARGE);
     const Matrix enlarged = korva.Modelview();
-    TraceCapture trace;
+    const int requestsBefore = fw::testing::RepaintRequestCount();
     korva.Command(ID_SHOW_SURFACE);
-    EXPECT_EQ(trace.Count("OnDraw\r\n"), 0) << "no repaint asked";
+    EXPECT_EQ(fw::testing::RepaintRequestCount(), requestsBefore) << "no repaint asked";
     EXPECT_EQ(korva.State().Tool(), ToolRotate);
     EXPECT_TRUE(korva.State().Shade());
     ExpectNear(korva.Modelview(), enlarged);

@@ -75,11 +75,9 @@ protected:
                 {State().Patch()->m_color[0], State().Patch()->m_color[1], State().Patch()->m_color[2]}};
     }
 
-    // Each paint writes one "OnDraw" line; a repaint request writes one more before it.
-    // (Closing the dialog uncovers the view, and the window system repaints it anyway.)
-    int RepaintRequestsSince(int paintsBefore, const TraceCapture& trace) const {
-        return trace.Count("OnDraw\r\n") - (fw::testing::PaintCount() - paintsBefore);
-    }
+    // Repaints asked for, not paints: closing the dialog uncovers the view, and the window
+    // system repaints it anyway.
+    static int RepaintRequestsSince(int requestsBefore) { return fw::testing::RepaintRequestCount() - requestsBefore; }
 
     KorvaSession korva;
     MessageBoxCloser boxes;
@@ -94,7 +92,7 @@ TEST_F(ConfigDialog, FirstOpeningInIdleModeShowsTheStartingValuesAndOkSendsThemT
     SetLight0(GL_DIFFUSE, {0.6f, 0.6f, 0.6f, 1.0f});
     korva.Settle();
     const int paintsBefore = fw::testing::PaintCount();
-    TraceCapture trace;
+    const int requestsBefore = fw::testing::RepaintRequestCount();
 
     Open([&](QDialog& dialog) {
         EXPECT_EQ(dialog.parentWidget(), korva.Window()) << "owned by the main frame";
@@ -111,7 +109,7 @@ TEST_F(ConfigDialog, FirstOpeningInIdleModeShowsTheStartingValuesAndOkSendsThemT
     EXPECT_EQ(Light0(GL_AMBIENT), (std::array<float, 4>{0, 0, 0, 1}));
     EXPECT_EQ(Light0(GL_DIFFUSE), (std::array<float, 4>{1, 1, 1, 1}));
     EXPECT_GT(fw::testing::PaintCount(), paintsBefore);
-    EXPECT_EQ(RepaintRequestsSince(paintsBefore, trace), 1);
+    EXPECT_EQ(RepaintRequestsSince(requestsBefore), 1);
     EXPECT_TRUE(boxes.Seen().empty());
 }
 
@@ -289,8 +287,7 @@ TEST_F(ConfigDialog, CancelEscapeAndTheCloseBoxChangeNothingAndRepaintNothing) {
     };
     for (const auto& [name, close] : ways) {
         SCOPED_TRACE(name);
-        const int paintsBefore = fw::testing::PaintCount();
-        TraceCapture trace;
+        const int requestsBefore = fw::testing::RepaintRequestCount();
         Open([&](QDialog& dialog) {
             EXPECT_EQ(Box(IDC_AMBIENT)->text(), "0.25") << "the last accepted value";
             Type(IDC_AMBIENT, "0.75");
@@ -300,7 +297,7 @@ TEST_F(ConfigDialog, CancelEscapeAndTheCloseBoxChangeNothingAndRepaintNothing) {
         });
         EXPECT_EQ(Current(), before);
         EXPECT_FLOAT_EQ(Dialog()->m_fAmbient, 0.25f);
-        EXPECT_EQ(RepaintRequestsSince(paintsBefore, trace), 0);
+        EXPECT_EQ(RepaintRequestsSince(requestsBefore), 0);
     }
 }
 

@@ -227,6 +227,7 @@ TEST_F(Shell, NoAcceleratorKeyChangesAnythingAndDisabledOnesSaySo) {
     for (const Key& k : keys) {
         SCOPED_TRACE(k.name);
         TraceCapture trace;
+        const int requestsBefore = fw::testing::RepaintRequestCount();
         QTest::keyClick(korva.ViewWindow(), k.key, k.modifiers);  // with the view focused
         QTest::keyClick(korva.Window(), k.key, k.modifiers);      // and with the frame
         korva.Settle(20);
@@ -239,7 +240,7 @@ TEST_F(Shell, NoAcceleratorKeyChangesAnythingAndDisabledOnesSaySo) {
         } else {
             EXPECT_EQ(disabledLines, 0);
         }
-        EXPECT_EQ(trace.Count("OnDraw\r\n"), 0) << "no repaint was asked for";
+        EXPECT_EQ(fw::testing::RepaintRequestCount(), requestsBefore) << "no repaint was asked for";
         EXPECT_EQ(Observe(korva), before);
     }
     EXPECT_EQ(korva.Grab(), pictureBefore);

@@ -5,6 +5,7 @@
 
 #include "framework/dc.h"
 #include "framework/qt/native.h"
+#include "framework/qt/runtime.h"
 
 CWnd::CWnd() : m_native(std::make_unique<fw::WndNative>()) {}
 
@@ -89,7 +90,10 @@ CWnd* CWnd::GetDlgItem(int nID) const {
     return it == m_native->children.end() ? nullptr : it->second;
 }
 
-void CWnd::Invalidate(BOOL) { m_native->RequestRepaint(); }
+void CWnd::Invalidate(BOOL) {
+    if (auto* hooks = fw::TestHooks()) ++hooks->repaintRequests;
+    m_native->RequestRepaint();
+}
 
 void CWnd::SetCapture() {
     // A window that holds the capture gets the mouse wherever the pointer goes. Where only

@@ -47,9 +47,11 @@ struct Hooks {
     // While on, every message box is recorded and answered IDOK without being shown.
     bool answerMessageBoxes = false;
     std::vector<MessageBoxRecord> messageBoxes;
-    // Rendering contexts made and not yet deleted, and paints of any view.
+    // Rendering contexts made and not yet deleted, paints of any view, and repaints asked of
+    // any window (each Invalidate, whether or not the window system paints in answer).
     int liveContexts = 0;
     int paints = 0;
+    int repaintRequests = 0;
     // How long help watches a started viewer, for tests that cannot wait the real time;
     // 0 keeps the real one.
     int helpLaunchWindowMs = 0;

@@ -41,6 +41,7 @@ bool MessageBoxAutoAnswer() { return Active().answerMessageBoxes; }
 int& LiveContextCount() { return Active().liveContexts; }
 int& PaintCount() { return Active().paints; }
 const std::vector<std::string>& ToldLiveRegions() { return Active().toldLiveRegions; }
+int& RepaintRequestCount() { return Active().repaintRequests; }
 int& HelpLaunchWindowOverride() { return Active().helpLaunchWindowMs; }
 
 }  // namespace fw::testing

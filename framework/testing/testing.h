@@ -42,6 +42,10 @@ int& PaintCount();
 // The texts a reader was told as live regions' changes since the last Reset.
 const std::vector<std::string>& ToldLiveRegions();
 
+// Repaints asked of any window since the last Reset, each counted as it is asked, though the
+// window system may fold several into one paint or paint without being asked.
+int& RepaintRequestCount();
+
 // How long help watches a started viewer, in milliseconds, for tests that cannot wait the
 // real time; 0 keeps the real one.
 int& HelpLaunchWindowOverride();
