@@ -48,12 +48,12 @@ public:                                                      \
     const ::AFX_MSGMAP* theClass::GetThisMessageMap() {                                   \
         using ThisClass [[maybe_unused]] = theClass;                                      \
         using TheBaseClass = baseClass;                                                   \
-        static const ::AFX_MSGMAP_ENTRY entries[] = {
+        static constexpr ::AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                                                     \
-    ::AFX_MSGMAP_ENTRY{} };                                                   \
-        static const ::AFX_MSGMAP map{&TheBaseClass::GetThisMessageMap, entries}; \
-        return &map;                                                          \
+#define END_MESSAGE_MAP()                                                         \
+    ::AFX_MSGMAP_ENTRY{} };                                                       \
+        static constexpr ::AFX_MSGMAP map{&TheBaseClass::GetThisMessageMap, entries}; \
+        return &map;                                                              \
     }
 
 #define AFX_TARGET static_cast<ThisClass&>(target)

@@ -46,6 +46,8 @@ QAccessibleInterface* ViewFactory(const QString&, QObject* object) {
 namespace fw {
 
 void ReadAsView(QWidget* holder, CView* view) {
+    // Outside the runtime: a process-wide registration. Qt keeps its accessibility factories
+    // for the life of the process and has no way to remove one, so it is installed once.
     static const bool installed = (QAccessible::installFactory(ViewFactory), true);
     (void)installed;
     holder->setProperty(kView, QVariant::fromValue(static_cast<void*>(view)));

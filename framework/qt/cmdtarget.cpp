@@ -18,7 +18,7 @@ const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT message, int nCode
 }  // namespace
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
-    static const AFX_MSGMAP map{nullptr, kNoEntries};
+    static constexpr AFX_MSGMAP map{nullptr, kNoEntries};
     return &map;
 }
 

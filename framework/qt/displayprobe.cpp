@@ -98,7 +98,7 @@ void Answered(void* answered, wl_callback*, uint32_t) { *static_cast<bool*>(answ
 // One round trip, as Qt's first one, but given up on at the time limit.
 Answer RoundTrip(wl_display* display) {
     bool answered = false;
-    static const wl_callback_listener listener = {Answered};
+    static constexpr wl_callback_listener listener = {Answered};
     wl_callback* sync = wl_display_sync(display);
     wl_callback_add_listener(sync, &listener, &answered);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);

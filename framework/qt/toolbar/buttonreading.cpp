@@ -83,6 +83,8 @@ QAccessibleInterface* CommandButtonFactory(const QString&, QObject* object) {
 }
 
 void InstallFactory() {
+    // Outside the runtime: a process-wide registration. Qt keeps its accessibility factories
+    // for the life of the process and has no way to remove one, so it is installed once.
     static const bool installed = (QAccessible::installFactory(CommandButtonFactory), true);
     (void)installed;
 }
