@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <string>
 
+#include "framework/qt/accessiblefactory.h"
 #include "framework/qt/native.h"
 #include "framework/qt/screenpixels.h"
 #include "framework/qt/viewwindow.h"
@@ -46,10 +47,7 @@ QAccessibleInterface* ViewFactory(const QString&, QObject* object) {
 namespace fw {
 
 void ReadAsView(QWidget* holder, CView* view) {
-    // Outside the runtime: a process-wide registration. Qt keeps its accessibility factories
-    // for the life of the process and has no way to remove one, so it is installed once.
-    static const bool installed = (QAccessible::installFactory(ViewFactory), true);
-    (void)installed;
+    InstallAccessibleFactoryOnce<ViewFactory>();
     holder->setProperty(kView, QVariant::fromValue(static_cast<void*>(view)));
 }
 

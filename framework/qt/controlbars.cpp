@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolTip>
 
+#include "framework/qt/accessiblefactory.h"
 #include "framework/qt/dialogunits.h"
 #include "framework/frame.h"
 #include "framework/qt/native.h"
@@ -79,8 +80,7 @@ QAccessibleInterface* PaneFactory(const QString&, QObject* object) {
 
 // Marked for readers before it has a text, which would make Qt read it as a plain label.
 void ReadAsPane(QWidget* pane) {
-    static const bool installed = (QAccessible::installFactory(PaneFactory), true);
-    (void)installed;
+    fw::InstallAccessibleFactoryOnce<PaneFactory>();
     pane->setProperty(kPane, true);
 }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "framework/qt/accessiblefactory.h"
 #include "framework/qt/actioncmdui.h"
 #include "framework/qt/idle.h"
 #include "framework/qt/screenpixels.h"
@@ -82,19 +83,12 @@ QAccessibleInterface* CommandButtonFactory(const QString&, QObject* object) {
     return onCommandBar ? new CommandButtonReading(button) : nullptr;
 }
 
-void InstallFactory() {
-    // Outside the runtime: a process-wide registration. Qt keeps its accessibility factories
-    // for the life of the process and has no way to remove one, so it is installed once.
-    static const bool installed = (QAccessible::installFactory(CommandButtonFactory), true);
-    (void)installed;
-}
-
 }  // namespace
 
 namespace fw {
 
 void ReadButtonsAsCommands(QWidget* bar) {
-    InstallFactory();
+    InstallAccessibleFactoryOnce<CommandButtonFactory>();
     bar->setProperty(kCommandBar, true);
 }
 
