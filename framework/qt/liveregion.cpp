@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "framework/qt/accessiblefactory.h"
 #include "framework/qt/native.h"
 #include "framework/qt/runtime.h"
 #include "framework/winevent.h"
@@ -39,8 +40,7 @@ QAccessibleInterface* NoticeFactory(const QString&, QObject* object) {
 
 // The region's notice, made with the region and gone with it.
 QObject* NoticeOf(QWidget* region) {
-    static const bool installed = (QAccessible::installFactory(NoticeFactory), true);
-    (void)installed;
+    fw::InstallAccessibleFactoryOnce<NoticeFactory>();
     for (QObject* child : region->children())
         if (child->property(kNotice).isValid()) return child;
     auto* notice = new QObject(region);
