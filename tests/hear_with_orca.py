@@ -44,6 +44,8 @@ WALK = [
     ("on to the Configuration button", ["Right"] * 4, ["configuration push button.",
                                                        "Change configuration (surface color,illumination)"]),
     ("the Configuration dialog opens on its OK button", ["space"], ["Dialog dialog.", "OK push button."]),
+    ("Shift+Tab back to the texture mode, said with its group", ["shift+Tab"],
+     ["Texture Mode panel.", "Texture Mode.", "Modulate.", "selected radio button"]),
     ("Escape closes it", ["Escape"], ["Untitled - fenlow frame.", "Toolbar tool bar", "configuration push button.",
                                       "Change configuration (surface color,illumination)"]),
 ]

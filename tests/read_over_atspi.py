@@ -180,6 +180,21 @@ class Reading(unittest.TestCase):
         self.assertTrue(self.korva.close(box))
 
 
+    def test_each_box_and_radio_button_of_the_lighting_dialog_is_read_with_its_group(self):
+        press(self.korva.node(name="configuration"))
+        box = self.korva.window("Dialog")
+        self.assertIsNotNone(box, "the lighting dialog")
+        for name, group in [("Ambient(0-1):", "Light0 Intensity"), ("Diffuse(0-1):", "Light0 Intensity"),
+                            ("R(0-1):", "Material Color"), ("G(0-1):", "Material Color"),
+                            ("B(0-1):", "Material Color"), ("Replace", "Texture Mode"), ("Modulate", "Texture Mode")]:
+            control = next(n for n in self.korva.nodes(box) if n.name == name and n.getRoleName() != "label")
+            self.assertEqual((control.parent.getRoleName(), control.parent.name), ("panel", group), name)
+            labels = [r.getTarget(i).name for r in control.getRelationSet()
+                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+            self.assertIn(group, labels, name)
+        self.assertTrue(self.korva.close(box))
+
+
 def screen_geometry(pid):
     """The frame's window as the X server has it, in the screen's own pixels."""
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "fenlow"],

@@ -235,39 +235,59 @@ struct ControlRow {
     int id;  // -1: a control without an id, found by its role and name
     QAccessible::Role role;
     const char* name;
+    const char* group;  // the caption of the group box it sits in, which a reader says with it
 };
 
 // The lighting dialog: each edit box named by the label in front of it, each group box by
-// its caption.
+// its caption, and what sits in a group box both its child and labelled by it.
 const ControlRow kConfigControls[] = {
-    {IDOK, kPush, "OK"},
-    {IDCANCEL, kPush, "Cancel"},
-    {-1, QAccessible::Grouping, "Light0 Intensity"},
-    {IDC_MATERIAL_GROUP, QAccessible::Grouping, "Material Color"},
-    {-1, QAccessible::Grouping, "Texture Mode"},
-    {IDC_AMBIENT, QAccessible::EditableText, "Ambient(0-1):"},
-    {IDC_DIFFUSE, QAccessible::EditableText, "Diffuse(0-1):"},
-    {IDC_RED, QAccessible::EditableText, "R(0-1):"},
-    {IDC_GREEN, QAccessible::EditableText, "G(0-1):"},
-    {IDC_BLUE, QAccessible::EditableText, "B(0-1):"},
-    {IDC_RED_LABEL, QAccessible::StaticText, "R(0-1):"},
-    {-1, QAccessible::StaticText, "Ambient(0-1):"},
-    {IDC_REPLACE, QAccessible::RadioButton, "Replace"},
-    {IDC_MODULATE, QAccessible::RadioButton, "Modulate"},
+    {IDOK, kPush, "OK", ""},
+    {IDCANCEL, kPush, "Cancel", ""},
+    {-1, QAccessible::Grouping, "Light0 Intensity", ""},
+    {IDC_MATERIAL_GROUP, QAccessible::Grouping, "Material Color", ""},
+    {-1, QAccessible::Grouping, "Texture Mode", ""},
+    {IDC_AMBIENT, QAccessible::EditableText, "Ambient(0-1):", "Light0 Intensity"},
+    {IDC_DIFFUSE, QAccessible::EditableText, "Diffuse(0-1):", "Light0 Intensity"},
+    {IDC_RED, QAccessible::EditableText, "R(0-1):", "Material Color"},
+    {IDC_GREEN, QAccessible::EditableText, "G(0-1):", "Material Color"},
+    {IDC_BLUE, QAccessible::EditableText, "B(0-1):", "Material Color"},
+    {IDC_RED_LABEL, QAccessible::StaticText, "R(0-1):", "Material Color"},
+    {-1, QAccessible::StaticText, "Ambient(0-1):", "Light0 Intensity"},
+    {IDC_REPLACE, QAccessible::RadioButton, "Replace", "Texture Mode"},
+    {IDC_MODULATE, QAccessible::RadioButton, "Modulate", "Texture Mode"},
 };
+
+void ExpectGroup(QAccessibleInterface* node, const ControlRow& row) {
+    QAccessibleInterface* parent = node->parent();
+    ASSERT_NE(parent, nullptr);
+    if (!*row.group) {
+        EXPECT_EQ(parent->role(), QAccessible::Dialog) << "in no group";
+        return;
+    }
+    EXPECT_EQ(parent->role(), QAccessible::Grouping);
+    EXPECT_EQ(parent->text(QAccessible::Name).toStdString(), row.group);
+    const auto labels = node->relations(QAccessible::Label);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const auto& label) {
+        return label.first->text(QAccessible::Name) == row.group;
+    })) << "labelled by its group";
+}
 
 void ExpectControls(const std::vector<Node>& tree, CWnd* dialog, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
         SCOPED_TRACE(row.name);
+        QAccessibleInterface* node = nullptr;
         if (row.id != -1) {
-            QAccessibleInterface* node = NodeOf(tree, DialogItemWidget(dialog, row.id));
+            node = NodeOf(tree, DialogItemWidget(dialog, row.id));
             ASSERT_NE(node, nullptr) << "reachable from the dialog";
-            EXPECT_EQ(node->role(), row.role);
-            EXPECT_EQ(node->text(QAccessible::Name), row.name);
         } else {
-            const std::vector<QString> names = NamesWithRole(tree, row.role);
-            EXPECT_NE(std::find(names.begin(), names.end(), QString(row.name)), names.end());
+            const auto named = std::find_if(tree.begin(), tree.end(),
+                                            [&](const Node& n) { return n.role == row.role && n.name == row.name; });
+            ASSERT_NE(named, tree.end());
+            node = named->node;
         }
+        EXPECT_EQ(node->role(), row.role);
+        EXPECT_EQ(node->text(QAccessible::Name), row.name);
+        ExpectGroup(node, row);
     }
 }
 

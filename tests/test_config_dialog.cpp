@@ -404,22 +404,24 @@ TEST_F(ConfigDialog, AnAcceptedDialogWithoutTheViewsContextChangesNothing) {
 
 TEST_F(ConfigDialog, LayoutHasLightAndTextureOnTheLeftColourOnTheRightButtonsBelow) {
     Open([&](QDialog& dialog) {
+        // Where each sits in the dialog, whichever group box holds it.
+        const auto place = [&](QWidget* widget) { return QRect(widget->mapTo(&dialog, QPoint()), widget->size()); };
         QRect light, texture;
         for (auto* group : dialog.findChildren<QGroupBox*>()) {
-            if (group->title() == "Light0 Intensity") light = group->geometry();
-            if (group->title() == "Texture Mode") texture = group->geometry();
+            if (group->title() == "Light0 Intensity") light = place(group);
+            if (group->title() == "Texture Mode") texture = place(group);
         }
-        const QRect colour = Item(IDC_MATERIAL_GROUP)->geometry();
-        const QRect ok = Item(IDOK)->geometry(), cancel = Item(IDCANCEL)->geometry();
+        const QRect colour = place(Item(IDC_MATERIAL_GROUP));
+        const QRect ok = place(Item(IDOK)), cancel = place(Item(IDCANCEL));
         EXPECT_LT(light.right(), colour.left());
         EXPECT_LT(texture.right(), colour.left());
         EXPECT_LT(light.bottom(), texture.top());
         for (const QRect& box : {light, texture, colour}) EXPECT_LT(box.bottom(), ok.top());
         EXPECT_EQ(ok.top(), cancel.top());
         EXPECT_LT(ok.right(), cancel.left());
-        for (int nID : {IDC_AMBIENT, IDC_DIFFUSE}) EXPECT_TRUE(light.contains(Item(nID)->geometry())) << nID;
-        for (int nID : {IDC_RED, IDC_GREEN, IDC_BLUE}) EXPECT_TRUE(colour.contains(Item(nID)->geometry())) << nID;
-        for (int nID : {IDC_REPLACE, IDC_MODULATE}) EXPECT_TRUE(texture.contains(Item(nID)->geometry())) << nID;
+        for (int nID : {IDC_AMBIENT, IDC_DIFFUSE}) EXPECT_TRUE(light.contains(place(Item(nID)))) << nID;
+        for (int nID : {IDC_RED, IDC_GREEN, IDC_BLUE}) EXPECT_TRUE(colour.contains(place(Item(nID)))) << nID;
+        for (int nID : {IDC_REPLACE, IDC_MODULATE}) EXPECT_TRUE(texture.contains(place(Item(nID)))) << nID;
         // The labels show their whole text in the stand-in font.
         for (auto* label : dialog.findChildren<QLabel*>())
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();

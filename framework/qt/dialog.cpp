@@ -152,6 +152,39 @@ void NameEditBoxes(std::span<const DialogControlResource> controls, const std::v
     }
 }
 
+bool Holds(const DialogControlResource& outer, const DialogControlResource& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy && outer.cx * outer.cy > inner.cx * inner.cy;
+}
+
+// The group box a control sits in: the smallest that holds it whole, and is larger than it,
+// so that no two boxes hold each other.
+const DialogControlResource* GroupAround(const DialogControlResource& control,
+                                         std::span<const DialogControlResource> controls) {
+    const DialogControlResource* group = nullptr;
+    for (const DialogControlResource& box : controls) {
+        if (box.kind != DialogControlKind::GroupBox || !Holds(box, control)) continue;
+        if (!group || box.cx * box.cy < group->cx * group->cy) group = &box;
+    }
+    return group;
+}
+
+// A template draws a group box as a frame beside its controls. Made their parent, the box
+// is what a reader says as the focus enters it ("Light0 Intensity") and the caption it
+// relates each of them to. Moving a widget inside its window keeps its place in the tab
+// order, which stays the template's. items[i] is controls[i]'s widget.
+void PutControlsInTheirGroups(std::span<const DialogControlResource> controls, const std::vector<QWidget*>& items) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const DialogControlResource* group = GroupAround(controls[i], controls);
+        if (!group) continue;
+        QWidget* box = items[static_cast<std::size_t>(group - controls.data())];
+        QWidget* item = items[i];
+        const QPoint at = box->mapFrom(item->parentWidget(), item->pos());
+        item->setParent(box);
+        item->move(at);
+    }
+}
+
 Qt::FocusPolicy FocusPolicyFor(const DialogControlResource& control) {
     switch (control.kind) {
     case DialogControlKind::GroupBox:
@@ -219,6 +252,7 @@ void CDialog::CreateItems(const DialogTemplateResource& dialogTemplate, const fw
         m_items.push_back(std::move(wnd));
     }
     NameEditBoxes(dialogTemplate.controls, widgets);
+    PutControlsInTheirGroups(dialogTemplate.controls, widgets);
     // The template gives a radio group no tab stop, which leaves it out of reach of the
     // keyboard; each group becomes one stop, as on every desktop.
     for (QButtonGroup* group : radioGroups) fw::MakeOneTabStop(group);
