@@ -22,6 +22,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 READ_STATUS_BAR = "Insert+KP_Enter Insert+KP_Enter"
 PATCH_BUTTON = ["draw a bezier surface.", "selected radio button", "Draw a wireframe plane bezier surface."]
 VIEW_SHOWS_PATCH = ["3-D view image.", "Bezier patch, wireframe, control net hidden."]
+ROTATES = "Bezier patch, wireframe, control net hidden. Dragging rotates the scene."
+MOVES_POINTS = "Bezier patch, wireframe, control net shown. Dragging moves control points."
+# The keys walk the net from its first point to the next, and carry that one 10 pixels right.
+PICKED_UP = "old:(-0.300,0.300,0.000) new:(-0.300,0.300,0.000)"
+CARRIED = "old:(-0.300,0.300,0.000) new:(-0.276,0.300,0.006)"
 
 # (what the user does, the keys, what Orca says after the last of them). Each entry of the
 # keys is one press (or presses typed at once); Orca's words ("push button", "selected radio
@@ -48,6 +53,22 @@ WALK = [
      ["Texture Mode panel.", "Texture Mode.", "Modulate.", "selected radio button"]),
     ("Escape closes it", ["Escape"], ["Untitled - fenlow frame.", "Toolbar tool bar", "configuration push button.",
                                       "Change configuration (surface color,illumination)"]),
+    ("back on to Rotate", ["Left"] * 3, ["rotate check box not checked.", "Enable rotate by drag mouse in client area."]),
+    ("Rotate on", ["space"], ["checked"]),
+    ("Tab to the view, which says a drag turns the scene", ["Tab"], ["3-D view image.", ROTATES]),
+    ("Right turns the scene 15 degrees", ["Right"], ["angle 15.000 vector (62.500,0.000)"]),
+    ("Shift+Tab comes back on Rotate", ["shift+Tab"], ["Toolbar tool bar", "rotate check box checked.",
+                                                        "Enable rotate by drag mouse in client area."]),
+    ("on to Show control points", ["Right"] * 6, ["show control points check box not checked.",
+                                                  "Show control points of bezier surface."]),
+    ("the net shown", ["space"], ["checked"]),
+    ("Left to the drag of control points", ["Left"], ["Enable drag control points check box not checked."]),
+    ("the drag on", ["space"], ["checked"]),
+    ("Tab to the view, which says a drag moves control points", ["Tab"], ["3-D view image.", MOVES_POINTS]),
+    ("Right selects the next point and Space picks it up", ["Right", "space"], [PICKED_UP]),
+    ("Right carries it", ["Right"], [CARRIED]),
+    ("Space puts it down where the status bar says", ["space", READ_STATUS_BAR],
+     ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
 ]
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
@@ -89,8 +110,14 @@ class Orca:
         return heard
 
     def stop(self):
+        # Orca does not always end when asked: after reading the status bar it can sit in
+        # its shutdown for good.
         self.process.terminate()
-        self.process.wait()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
 
 class HearWithOrca(unittest.TestCase):
