@@ -98,11 +98,12 @@ std::string CKorvaView::GetAccessibleDescription() const {
     const CKorvaDoc* pDoc = GetDocument();
     std::string text = DescribeView(m_settings, pDoc ? pDoc->m_shapes.GetCount() : 0);
     const Gesture gesture = GestureOf(m_settings);
-    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced) text += " " + DescribeKeyboardCursor(m_keys.cursorPos);
+    // Appended piecewise: GCC 12 at -O2 reports a false overlap in `" " + std::string&&`.
+    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced) text.append(" ").append(DescribeKeyboardCursor(m_keys.cursorPos));
     if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked) {
         const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
         const double* position = m_bDragging ? m_newPos : m_pPatch->m_ctrl[index.nRow][index.nCol];
-        text += " " + DescribeControlPoint(index, position, m_bDragging);
+        text.append(" ").append(DescribeControlPoint(index, position, m_bDragging));
     }
     return text;
 }
