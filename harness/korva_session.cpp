@@ -19,12 +19,14 @@
 KorvaSession::KorvaSession(Delivery delivery, Compositor compositor) : m_delivery(delivery) {
     // A compositor draws its pointer into the output, where the view's pictures are read.
     const bool kiosk = OnWayland() && compositor == Compositor::Kiosk;
-    if (kiosk) MovePointerTo(ScreenCorner());
+    if (kiosk) ParkPointerInCorner();
     theApp.InitNames(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
     QCoreApplication::setApplicationName(QString::fromUtf8(theApp.m_pszExeName));
     if (!theApp.InitInstance() || !theApp.m_pMainWnd) throw std::runtime_error("the main frame was not created");
     if (!QTest::qWaitForWindowExposed(ViewWindow(), 30000))
         throw std::runtime_error("the view never showed within 30 s");
+    // The desktop shell starts its pointer once its panel shows, after the kiosk's moment.
+    if (OnWayland() && !kiosk) ParkPointerInCorner();
     // The compositor tells the frame that the pointer is over it when it pleases; heard later,
     // it would tell the view that the pointer has left it, in the middle of a test's moves.
     if (kiosk && !QTest::qWaitFor([this] { return Window()->underMouse(); }, 20000))

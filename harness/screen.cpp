@@ -84,6 +84,13 @@ void MovePointerTo(QPoint screenPixel) {
     Hand({"mousemove", QString::number(screenPixel.x()), QString::number(screenPixel.y())});
 }
 
+// Whichever way the two disagree, one of the two opposite corners stops the compositor's
+// pointer at the output's edge as X's reaches it.
+void ParkPointerInCorner() {
+    MovePointerTo(QPoint(0, 0));
+    MovePointerTo(ScreenCorner());
+}
+
 void PressLeftButton() { Hand({"mousedown", "1"}); }
 void ReleaseLeftButton() { Hand({"mouseup", "1"}); }
 void PressKey(const char* name) { Hand({"keydown", name}); }

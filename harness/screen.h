@@ -33,6 +33,10 @@ QPoint ScreenCorner();
 // The real pointer, moved and pressed by the window system; each returns once the
 // window system has done it, not once the program has heard it.
 void MovePointerTo(QPoint screenPixel);
+// Leaves the pointer in the screen's last pixel, where a nested Wayland compositor has it
+// too: it adds up the X pointer's moves from where it thinks the pointer lies, which under
+// the desktop shell is not where X has it at first.
+void ParkPointerInCorner();
 void PressLeftButton();
 void ReleaseLeftButton();
 // A key of the keyboard, by its X name ("F6"), pressed or let go.

@@ -133,8 +133,7 @@ protected:
 
 }  // namespace
 
-// Off until the gripper's drag under the desktop shell is heard again: it fails on main as it stands.
-TEST_F(FloatingOnWeston, DISABLED_TheCompositorMovesItByTheCaptionAndResizesItByAnEdgeWithoutAGrabWarning) {
+TEST_F(FloatingOnWeston, TheCompositorMovesItByTheCaptionAndResizesItByAnEdgeWithoutAGrabWarning) {
     QtMessages messages;
     const QPoint frame = FrameOnScreen();
     QToolBar* bar = korva.ToolBar();
@@ -189,8 +188,7 @@ TEST_F(FloatingOnWeston, DISABLED_TheCompositorMovesItByTheCaptionAndResizesItBy
 // The view's window never takes the keyboard, yet the compositor hands it to the window under
 // a click, the view's among them: the frame stays the active window all the same, with its
 // title drawn so, and the keys typed next reach it.
-// Off until it passes alone as well as after the drag above: the frame is not active at its start.
-TEST_F(FloatingOnWeston, DISABLED_AClickInTheViewLeavesTheFrameActiveAndTheKeysReachIt) {
+TEST_F(FloatingOnWeston, AClickInTheViewLeavesTheFrameActiveAndTheKeysReachIt) {
     const QPoint frame = FrameOnScreen();
     QWidget* view = korva.Window()->centralWidget();
     const QPoint middle = frame + (QPointF(view->mapTo(korva.Window(), view->rect().center())) * Ratio()).toPoint();
