@@ -3,7 +3,10 @@
 // is drawn and picked over the same logical area as at scale 1, only in more device pixels.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
+#include <QTest>
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
@@ -50,6 +53,26 @@ protected:
         return run;
     }
 
+    // A key to the view, then the idle pass that follows every input.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) const {
+        for (int n = 0; n < times; ++n) {
+            QTest::keyClick(korva.Window()->centralWidget(), key, modifiers);
+            korva.Idle();
+        }
+    }
+
+    // The device pixels the keyboard's marks cover, in the palette's highlight.
+    QRect MarkedArea() const {
+        const QImage picture = korva.Grab();
+        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+        QRect area;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (NearColor(picture.pixel(x, y), highlight.red(), highlight.green(), highlight.blue(), 8))
+                    area |= QRect(x, y, 1, 1);
+        return area;
+    }
+
     static constexpr QPointF kOffGrid{0.3, 0.2};
     KorvaSession korva;
     double scale = 1.0;
@@ -87,4 +110,36 @@ TEST_F(NetAtScale, TheArrowShowsOverTheSameLogicalAreaAroundThePoint) {
     const QPointF offset = (sum / hits - kOffGrid) / scale;
     EXPECT_LE(std::abs(offset.x()), 0.5) << "logical pixels across, at scale " << scale;
     EXPECT_LE(std::abs(offset.y()), 0.5) << "logical pixels down, at scale " << scale;
+}
+
+// A press of an arrow moves a carried point or the cursor that adds points 10 logical pixels,
+// or 1 with Shift, and the marks around them are as many logical pixels wide as at scale 1.
+TEST_F(NetAtScale, TheKeysStepAndMarkInLogicalPixels) {
+    Press(Qt::Key_Left);
+    ASSERT_TRUE(korva.State().Patch()->m_bPicked) << "the corner point selected";
+    // The ring's lines, 2 logical pixels wide, run 8 from the point's centre.
+    const QRect ring = MarkedArea();
+    EXPECT_NEAR(ring.width(), 18 * scale, 2) << "the ring at scale " << scale;
+    EXPECT_NEAR(ring.height(), 18 * scale, 2) << "the ring at scale " << scale;
+
+    double* corner = korva.State().Patch()->m_ctrl[0][0];
+    const QPointF before = ClientPositionOf(korva, corner);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Right, Qt::NoModifier, 2);
+    Press(Qt::Key_Down, Qt::ShiftModifier, 3);
+    Press(Qt::Key_Return);
+    const QPointF moved = ClientPositionOf(korva, corner) - before;
+    EXPECT_NEAR(moved.x(), 20 * scale, 0.01) << "device pixels across, at scale " << scale;
+    EXPECT_NEAR(moved.y(), 3 * scale, 0.01) << "device pixels down, at scale " << scale;
+
+    korva.Command(ID_ADD_POINT);
+    Press(Qt::Key_Right);
+    // The cross's arms reach 10 logical pixels from its centre.
+    const QRect cross = MarkedArea();
+    EXPECT_NEAR(cross.width(), 20 * scale, 2) << "the cross at scale " << scale;
+    Press(Qt::Key_Right, Qt::NoModifier, 2);
+    Press(Qt::Key_Up, Qt::ShiftModifier, 5);
+    const QPointF stepped = QRectF(MarkedArea()).center() - QRectF(cross).center();
+    EXPECT_NEAR(stepped.x(), 20 * scale, 1) << "device pixels across, at scale " << scale;
+    EXPECT_NEAR(stepped.y(), -5 * scale, 1) << "device pixels down, at scale " << scale;
 }

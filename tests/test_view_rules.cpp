@@ -164,13 +164,35 @@ TEST(ViewKeys, AnArrowTurnsAsTheDragOfFifteenOrOneDegree) {
     }
 }
 
-TEST(ViewKeys, ArrowsStepTenPixelsOrOneAndStopAtTheClientAreasEdge) {
+// A step is whole logical pixels, which at a fractional scale end between device pixels:
+// the spot keeps the fraction, so that steps add up to the same distance at every scale.
+TEST(ViewKeys, ArrowsStepTenLogicalPixelsOrOneAndStopAtTheClientAreasEdge) {
     EXPECT_EQ(KeyStep(ArrowKey::Right, false), CPoint(10, 0));
     EXPECT_EQ(KeyStep(ArrowKey::Up, false), CPoint(0, -10)) << "client y grows downward";
     EXPECT_EQ(KeyStep(ArrowKey::Left, true), CPoint(-1, 0));
     EXPECT_EQ(KeyStep(ArrowKey::Down, true), CPoint(0, 1));
-    EXPECT_EQ(MovedWithin(CPoint(95, 5), CPoint(10, -10), 100, 50), CPoint(99, 0));
-    EXPECT_EQ(MovedWithin(CPoint(0, 0), CPoint(-1, 0), 0, 0), CPoint(0, 0)) << "no client area";
+    struct Case {
+        double scale;
+        int presses;
+        bool fine;
+        double devicePixels;
+    };
+    const Case cases[] = {{1.0, 3, false, 30.0},
+                          {1.25, 1, false, 12.5},
+                          {1.25, 4, true, 5.0},
+                          {1.5, 3, true, 4.5},
+                          {2.0, 3, false, 60.0}};
+    for (const Case& c : cases) {
+        ClientSpot spot = {100.0, 100.0};
+        for (int n = 0; n < c.presses; ++n)
+            spot = MovedWithin(spot, KeyStep(ArrowKey::Down, c.fine), c.scale, 400, 400);
+        EXPECT_DOUBLE_EQ(spot.y - 100.0, c.devicePixels) << c.presses << " presses at scale " << c.scale;
+        EXPECT_DOUBLE_EQ(spot.x, 100.0);
+    }
+    const ClientSpot atEdge = MovedWithin({95.0, 5.0}, CPoint(10, -10), 2.0, 100, 50);
+    EXPECT_EQ(PixelOf(atEdge), CPoint(99, 0));
+    EXPECT_EQ(PixelOf(MovedWithin({0.0, 0.0}, CPoint(-1, 0), 1.0, 0, 0)), CPoint(0, 0)) << "no client area";
+    EXPECT_EQ(PixelOf({62.5, 0.99}), CPoint(62, 0)) << "the pixel a pointer there reports";
     EXPECT_EQ(ArrowOf(VK_LEFT), ArrowKey::Left);
     EXPECT_EQ(ArrowOf(VK_RETURN), std::nullopt);
     EXPECT_TRUE(IsClickKey(VK_SPACE) && IsClickKey(VK_RETURN) && !IsClickKey(VK_ESCAPE));

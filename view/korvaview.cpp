@@ -11,6 +11,7 @@
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "scene/builtinnets.h"
+#include "scene/pixelscale.h"
 #include "scene/windowtransform.h"
 #include "scene/shape.h"
 #include "scene/wireframe.h"
@@ -723,16 +724,22 @@ void CKorvaView::MoveKeyCursor(const std::optional<ArrowKey>& key, bool bFine) {
     CRect client;
     GetClientRect(&client);
     if (!m_keys.bCursorPlaced) {
-        m_keys.ptCursor = CPoint(client.right / 2, client.bottom / 2);
+        m_keys.cursor = {static_cast<double>(client.right / 2), static_cast<double>(client.bottom / 2)};
         m_keys.bCursorPlaced = true;
     }
-    if (key) m_keys.ptCursor = MovedWithin(m_keys.ptCursor, KeyStep(*key, bFine), client.right, client.bottom);
-    ShowCoordinatesAt(m_keys.ptCursor, m_keys.cursorPos);
+    if (key)
+        m_keys.cursor = MovedWithin(m_keys.cursor, KeyStep(*key, bFine), PixelScale(), client.right, client.bottom);
+    ShowCoordinatesAt(PixelOf(m_keys.cursor), m_keys.cursorPos);
+}
+
+double CKorvaView::PixelScale() {
+    CClientDC dc(this);
+    return PixelScaleOf(dc.m_hDC);
 }
 
 void CKorvaView::AddPointByKey() {
     MoveKeyCursor(std::nullopt, false);
-    AddPointAt(m_keys.ptCursor);
+    AddPointAt(PixelOf(m_keys.cursor));
 }
 
 // The first arrow selects the point last picked, by the mouse or the keys.
@@ -796,8 +803,9 @@ void CKorvaView::CarryByKey(ArrowKey key, bool bFine) {
     CurrentContext context(this);
     double window[3] = {};
     if (!context.IsCurrent() || !ControlPointWindowPosition(old, window)) return;
-    window[0] += m_keys.carried.x;
-    window[1] -= m_keys.carried.y;
+    const double scale = CurrentPixelScale();
+    window[0] += m_keys.carried.x * scale;
+    window[1] -= m_keys.carried.y * scale;
     window[2] = m_pPatch->m_pickDepth;
     double cursor[3] = {};
     if (!UnprojectWindow(ReadWindowTransform(), window, cursor)) return;
@@ -837,15 +845,18 @@ void CKorvaView::AnnounceStatusChange() {
 // control point where it shows or where it is carried to.
 void CKorvaView::DrawKeyboardMarks() {
     const MarkColour colour = MarksColour(GetSysColor(COLOR_HIGHLIGHT));
+    const double scale = CurrentPixelScale();
     CRect client;
     GetClientRect(&client);
     const Gesture gesture = GestureOf(m_settings);
-    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced)
-        DrawCursorMark(m_keys.ptCursor.x + 0.5, client.bottom - m_keys.ptCursor.y - 0.5, colour);
+    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced) {
+        const CPoint pixel = PixelOf(m_keys.cursor);
+        DrawCursorMark(pixel.x + 0.5, client.bottom - pixel.y - 0.5, scale, colour);
+    }
     double window[3] = {};
     if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked &&
         ControlPointWindowPosition(m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol], window))
-        DrawControlPointMark(window[0] + m_keys.carried.x, window[1] - m_keys.carried.y, colour);
+        DrawControlPointMark(window[0] + m_keys.carried.x * scale, window[1] - m_keys.carried.y * scale, scale, colour);
 }
 
 // ---------------------------------------------------------------------------------------

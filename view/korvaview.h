@@ -124,9 +124,9 @@ private:
         bool bDriving = false;
         CPoint ptMouse;  // where the last mouse move was, to tell a move from a repeat
         bool bCursorPlaced = false;
-        CPoint ptCursor;
+        ClientSpot cursor = {0.0, 0.0};
         double cursorPos[3] = {0.0, 0.0, 0.0};  // where a point added there would go
-        CPoint carried;                         // client pixels from where it was picked up
+        CPoint carried;                         // logical pixels from where it was picked up
     };
     KeyboardHold m_keys;
 
@@ -173,5 +173,7 @@ private:
     void PutBackByKey();
     bool ControlPointWindowPosition(const double* point, double* pWindow);
     void AnnounceStatusChange();
+    // Device pixels to one logical pixel where the view shows, with or without the context.
+    double PixelScale();
     void DrawKeyboardMarks();
 };

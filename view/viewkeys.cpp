@@ -67,10 +67,14 @@ CPoint KeyStep(ArrowKey key, bool bFine) {
     return {0, 0};
 }
 
-CPoint MovedWithin(CPoint point, CPoint step, int width, int height) {
-    return {std::clamp(point.x + step.x, 0, std::max(width - 1, 0)),
-            std::clamp(point.y + step.y, 0, std::max(height - 1, 0))};
+ClientSpot MovedWithin(ClientSpot spot, CPoint step, double scale, int width, int height) {
+    const auto within = [](double at, int extent) {
+        return std::clamp(at, 0.0, static_cast<double>(std::max(extent - 1, 0)));
+    };
+    return {within(spot.x + step.x * scale, width), within(spot.y + step.y * scale, height)};
 }
+
+CPoint PixelOf(ClientSpot spot) { return {static_cast<int>(std::floor(spot.x)), static_cast<int>(std::floor(spot.y))}; }
 
 NetIndex WalkNet(NetIndex from, ArrowKey key) {
     const auto walk = [](int index, int by) { return std::clamp(index + by, 0, 3); };

@@ -25,12 +25,23 @@ struct DragVector {
 };
 DragVector KeyTurnDrag(ArrowKey key, bool bFine);
 
-// How far one press moves the keyboard cursor or a carried control point, in client pixels
-// with y downward: 10, or 1 with Shift.
+// A spot of the client area in device pixels, y downward. Steps of whole logical pixels fall
+// between device pixels at a fractional scale, so a spot keeps the fraction.
+struct ClientSpot {
+    double x;
+    double y;
+};
+
+// How far one press moves the keyboard cursor or a carried control point, in logical pixels
+// with y downward: 10, or 1 with Shift, the same distance on the screen at every scale.
 CPoint KeyStep(ArrowKey key, bool bFine);
 
-// A client position moved by a step and kept inside a client area of width by height.
-CPoint MovedWithin(CPoint point, CPoint step, int width, int height);
+// A spot moved by a step of logical pixels, each `scale` device pixels, and kept inside a
+// client area of width by height device pixels.
+ClientSpot MovedWithin(ClientSpot spot, CPoint step, double scale, int width, int height);
+
+// The device pixel a spot lies in, the one a pointer over that spot reports.
+CPoint PixelOf(ClientSpot spot);
 
 // A control point of the 4 by 4 net, as the pick counts it: m_ctrl[nRow][nCol].
 struct NetIndex {
