@@ -251,19 +251,34 @@ namespace {
 // inside the frame's.
 class RealKeys : public ::testing::TestWithParam<bool> {
 protected:
-    // Types the keys, by their X names ("alt+v"), and waits for what they lead to.
+    // Types the keys, by their X names ("alt+v"), held down until what they lead to is done,
+    // as a user's finger rests on a key for a tenth of a second: a Wayland compositor gives a
+    // menu the keyboard only while the key that opened it is down, and a program's key is let
+    // go long after it has opened its menu.
     void Type(const char* keys, const std::function<bool()>& done, const char* what) const {
         PressKey(keys);
+        const bool happened = QTest::qWaitFor(done, 10000);
         ReleaseKey(keys);
-        if (!QTest::qWaitFor(done, 10000)) ADD_FAILURE() << keys << ": " << what << " within 10 s";
+        if (!happened) ADD_FAILURE() << keys << ": " << what << " within 10 s";
         korva.Idle();
     }
     fw::DockingToolBar* Bar() const { return static_cast<fw::DockingToolBar*>(korva.ToolBar()); }
     UINT FocusedButton() const { return KeyboardButton(QApplication::focusWidget(), korva); }
     bool ViewHasFocus() const { return QApplication::focusWidget() == korva.Window()->centralWidget(); }
-    QMenu* OpenMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    // The menu open and shown, its popup granted by the window system.
+    QMenu* OpenMenu() const {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->windowHandle() && menu->windowHandle()->isExposed() ? menu : nullptr;
+    }
     QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }
     bool BarHasFocus() const { return QApplication::focusWidget() == korva.Window()->menuBar(); }
+    // The frame active, the view with the keyboard and the pointer resting on the picture.
+    void RestOnTheView() const {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return korva.Window()->isActiveWindow(); }, 20000)) << "the frame is active";
+        const QWindow* view = korva.ViewWindow();
+        MovePointerTo(ScreenPixelOf(view, QPoint(view->width() / 2, view->height() / 2)));
+        ASSERT_TRUE(ViewHasFocus());
+    }
     void RightUntil(UINT id) const {
         for (int n = 0; n < 15 && FocusedButton() != id; ++n) {
             const UINT from = FocusedButton();
@@ -281,10 +296,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, RealKeys, ::testing::Bool(), ScreenKind);
 
 TEST_P(RealKeys, ReachTheToolbarTheMenusAndTheAccelerators) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return korva.Window()->isActiveWindow(); }, 20000)) << "the frame is active";
-    const QWindow* view = korva.ViewWindow();
-    MovePointerTo(ScreenPixelOf(view, QPoint(view->width() / 2, view->height() / 2)));
-    ASSERT_TRUE(ViewHasFocus());
+    ASSERT_NO_FATAL_FAILURE(RestOnTheView());
 
     Type("Tab", [&] { return FocusedButton() == ID_APP_ABOUT; }, "Tab enters the toolbar");
     RightUntil(ID_SHOW_CYLINDER);
@@ -298,6 +310,12 @@ TEST_P(RealKeys, ReachTheToolbarTheMenusAndTheAccelerators) {
     TraceCapture trace;
     Type("F6", [&] { return trace.Count("Warning: not executing disabled command 57680\n") == 1; },
          "the accelerator reaches its command");
+}
+
+// The menus from the keyboard, as a user of a screen reader walks them, on X and as a Wayland
+// client alike.
+TEST_P(RealKeys, ReachTheMenusByAltAndF10) {
+    ASSERT_NO_FATAL_FAILURE(RestOnTheView());
 
     Type("alt+v", [&] { return OpenMenu() == Menu(1); }, "Alt and the underlined letter open the menu");
     Type("s", [&] { return !korva.Window()->statusBar()->isVisible(); }, "the item's letter runs its command");
