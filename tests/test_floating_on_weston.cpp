@@ -61,8 +61,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove)
-            last = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (event->type() == QEvent::MouseMove) last = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         return false;
     }
 };
@@ -192,11 +191,24 @@ TEST_F(FloatingOnWeston, AClickInTheViewLeavesTheFrameActiveAndTheKeysReachIt) {
     const QPoint frame = FrameOnScreen();
     QWidget* view = korva.Window()->centralWidget();
     const QPoint middle = frame + (QPointF(view->mapTo(korva.Window(), view->rect().center())) * Ratio()).toPoint();
+    // The title the compositor's client-side decoration draws above the frame's menu bar: its
+    // text in the palette's text colour while the frame is active, in a light grey otherwise.
+    const QRect title(frame + (QPointF(korva.Window()->width() / 4.0, -24) * Ratio()).toPoint(),
+                      (QSizeF(korva.Window()->width() / 2.0, 16) * Ratio()).toSize());
+    const auto titleDrawnActive = [&] {
+        const QImage picture = SettledScreenPicture(title);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 96) return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(titleDrawnActive, 10000)) << "the frame's title drawn active at the start";
     MovePointerTo(middle);
     PressLeftButton();
     ReleaseLeftButton();
     korva.Settle(300);
     EXPECT_EQ(QApplication::activeWindow(), korva.Window()) << "the frame holds the keyboard";
+    EXPECT_TRUE(titleDrawnActive()) << "its title still drawn active";
     EXPECT_EQ(QApplication::focusWidget(), view);
 
     QMenu* file = korva.Window()->menuBar()->actions()[0]->menu();

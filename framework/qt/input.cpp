@@ -41,9 +41,16 @@ void NotePointerLeft(CWnd* wnd) {
     ShowCursorOn(wnd, runtime.cursor);
 }
 
+namespace {
+bool OnWayland() { return QGuiApplication::platformName().startsWith("wayland"); }
+}  // namespace
+
 // Wayland lets no client take the pointer; instead the surface that a button was pressed
 // on hears the pointer everywhere until the release, which is all a gesture needs.
-bool OnlyPressesGrabThePointer() { return QGuiApplication::platformName().startsWith("wayland"); }
+bool OnlyPressesGrabThePointer() { return OnWayland(); }
+
+// A Wayland compositor focuses the surface clicked, and no client can refuse it.
+bool KeyboardFollowsTheClick() { return OnWayland(); }
 
 int CursorIdOf(HCURSOR hCursor) { return hCursor ? hCursor->id : 0; }
 

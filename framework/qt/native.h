@@ -65,5 +65,8 @@ void SetCaptureWindow(CWnd* wnd);
 void NotePointerLeft(CWnd* wnd);
 // Whether the window system grabs the pointer only for a pressed button, by itself.
 bool OnlyPressesGrabThePointer();
+// Whether the window system gives the keyboard to whichever surface a click lands on, a
+// native child window's own among them.
+bool KeyboardFollowsTheClick();
 
 }  // namespace fw

@@ -7,13 +7,18 @@
 
 #include "framework/input.h"
 #include "framework/qt/native.h"
+#include "framework/qt/surfaceinput.h"
 #include "framework/view.h"
 
 namespace fw {
 
 // The frame's window keeps the window system's keyboard: a native child window that took it
 // would hear every key itself, and the frame's focus chain, its menus and its toolbar none.
-ViewWindow::ViewWindow(CView* view) : m_view(view) {
+// Where the keyboard follows a click, a click on this window's own surface would take it
+// from the frame (and Qt would draw the frame's title inactive from then on): there the
+// surface takes no input at all, the pointer's events land on the frame's surface, and the
+// holder hands them on here.
+ViewWindow::ViewWindow(CView* view) : m_view(view), m_pointerThroughHolder(KeyboardFollowsTheClick()) {
     setSurfaceType(QSurface::OpenGLSurface);
     setFlag(Qt::WindowDoesNotAcceptFocus);
 }
@@ -21,14 +26,31 @@ ViewWindow::ViewWindow(CView* view) : m_view(view) {
 void ViewWindow::SetHolder(QWidget* holder) {
     m_holder = holder;
     holder->installEventFilter(this);
+    if (m_pointerThroughHolder) holder->setMouseTracking(true);
 }
 
 // Qt's window container hands the keyboard on to the window it holds as it takes the focus;
 // the holder keeps it instead, and the view hears the keys it is given.
 bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_holder) return false;
-    if (event->type() == QEvent::KeyPress) SendKeyDown(static_cast<QKeyEvent*>(event));
-    return event->type() == QEvent::FocusIn;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        SendKeyDown(static_cast<QKeyEvent*>(event));
+        return false;
+    case QEvent::FocusIn:
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Leave:
+        // The holder covers this window exactly, so a position in one is the same in the other.
+        if (!m_pointerThroughHolder) return false;
+        QCoreApplication::sendEvent(this, event);
+        return true;
+    default:
+        return false;
+    }
 }
 
 namespace {
@@ -75,19 +97,17 @@ bool ViewWindow::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::Leave) NotePointerLeft(m_view);
-    // A Wayland compositor hands the keyboard to the surface under a click, the view's own
-    // among them; no client can refuse it, nor ask for the frame's activation back where the
-    // compositor offers no protocol for that (weston). Qt's window container then takes the
-    // focus from the frame's widgets once this event is done: the holder takes it back
-    // after that, and keys heard here go on to the frame.
-    if (event->type() == QEvent::FocusIn && m_holder)
-        QMetaObject::invokeMethod(
-            m_holder, [holder = m_holder] { holder->setFocus(Qt::ActiveWindowFocusReason); }, Qt::QueuedConnection);
+    // The pointer lies over the holder's surface, whose cursor is the one shown.
+    if (event->type() == QEvent::CursorChange && m_holder && m_pointerThroughHolder) m_holder->setCursor(cursor());
     return QWindow::event(event);
 }
 
 void ViewWindow::exposeEvent(QExposeEvent*) {
-    if (isExposed()) m_view->OnPaint(true);
+    if (!isExposed()) return;
+    // Qt's own flag for it does not reach a Wayland surface; a surface made anew (as Qt
+    // does when a window is shown again) takes input again.
+    if (m_pointerThroughHolder) RefuseSurfaceInput(this);
+    m_view->OnPaint(true);
 }
 
 void ViewWindow::resizeEvent(QResizeEvent*) {
@@ -143,9 +163,9 @@ void ViewWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // Keys reach this window only when the window system sends them here rather than to the
-// frame (an X screen with no window manager sends them to the window under the pointer, a
-// Wayland compositor to the surface clicked last): they go to the frame's window, which
-// hands them to an open menu or the widget that holds the focus, as in an active frame.
+// frame (an X screen with no window manager sends them to the window under the pointer):
+// they go to the frame's window, which hands them to an open menu or the widget that holds
+// the focus, as in an active frame.
 void ViewWindow::SendKey(QKeyEvent* event) {
     if (m_holder) QCoreApplication::sendEvent(m_holder->window()->windowHandle(), event);
 }

@@ -41,6 +41,7 @@ private:
     void SendKeyDown(const QKeyEvent* event);
     CView* m_view;
     QPointer<QWidget> m_holder;
+    const bool m_pointerThroughHolder;
 };
 
 }  // namespace fw
