@@ -73,6 +73,25 @@ WALK = [
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
 
+# Orca's launcher ends every other Orca of the user on the machine (--replace), or refuses to
+# start beside one, finding them by process name: two runs at once, of this test in other
+# trees or of a user's own reader, would end each other's Orca halfway through a walk. Each
+# run has a session bus of its own, where no other Orca is, so the launcher runs here without
+# that search, by the interpreter its first line names, and under that interpreter's name.
+ORCA = shutil.which("orca")
+LAUNCH_ORCA = """
+import runpy, sys
+launcher = runpy.run_path(sys.argv.pop(1), run_name="orca_launcher")
+launcher["main"].__globals__.update(otherOrcas=lambda: [], setProcessName=lambda name: None)
+sys.exit(launcher["main"]())
+"""
+
+
+def orca_command(*arguments):
+    with open(ORCA, encoding="utf-8") as launcher:
+        interpreter = launcher.readline().removeprefix("#!").split()
+    return interpreter + ["-c", LAUNCH_ORCA, ORCA, *arguments]
+
 
 class Orca:
     """Orca started in a home of its own, with speech going nowhere and its words to a file."""
@@ -81,7 +100,7 @@ class Orca:
         home = os.path.join(workdir, "home")
         shutil.copytree(os.path.join(HERE, "orca-home"), home)
         self.log = os.path.join(workdir, "orca.log")
-        self.process = subprocess.Popen(["orca", "--replace", f"--debug-file={self.log}"],
+        self.process = subprocess.Popen(orca_command(f"--debug-file={self.log}"),
                                         env=dict(os.environ, HOME=home), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.read = 0
