@@ -24,6 +24,16 @@ PATCH_BUTTON = ["draw a bezier surface.", "selected radio button", "Draw a wiref
 VIEW_SHOWS_PATCH = ["3-D view image.", "Bezier patch, wireframe, control net hidden."]
 ROTATES = "Bezier patch, wireframe, control net hidden. Dragging rotates the scene."
 MOVES_POINTS = "Bezier patch, wireframe, control net shown. Dragging moves control points."
+
+# Orca stops what it is saying as a key goes down, and otherwise only on an event that asks
+# for it (a window deactivated, an active descendant changed); each such stop that no key
+# made is heard as CUT_OFF. So the table says where the program cuts a reader off, and a
+# status text that a key changed comes politely, after what is being said.
+INTERRUPT = "DEFAULT: Interrupting presentation"
+KEY_PRESS_STARTS = "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT"
+KEY_PRESS_ENDS = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
+CUT_OFF = "<cut off>"
+
 # The keys walk the net from its first point to the next, and carry that one 10 pixels right.
 PICKED_UP = "old:(-0.300,0.300,0.000) new:(-0.300,0.300,0.000)"
 CARRIED = "old:(-0.300,0.300,0.000) new:(-0.276,0.300,0.006)"
@@ -51,7 +61,9 @@ WALK = [
     ("the Configuration dialog opens on its OK button", ["space"], ["Dialog dialog.", "OK push button."]),
     ("Shift+Tab back to the texture mode, said with its group", ["shift+Tab"],
      ["Texture Mode panel.", "Texture Mode.", "Modulate.", "selected radio button"]),
-    ("Escape closes it", ["Escape"], ["Untitled - fenlow frame.", "Toolbar tool bar", "configuration push button.",
+    # The dialog's window, closed, stops what was said of it.
+    ("Escape closes it", ["Escape"], [CUT_OFF, "Untitled - fenlow frame.", "Toolbar tool bar",
+                                      "configuration push button.",
                                       "Change configuration (surface color,illumination)"]),
     ("back on to Rotate", ["Left"] * 3, ["rotate check box not checked.", "Enable rotate by drag mouse in client area."]),
     ("Rotate on", ["space"], ["checked"]),
@@ -104,14 +116,22 @@ class Orca:
                                         env=dict(os.environ, HOME=home), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.read = 0
+        self.in_key_press = False
 
     def said(self):
-        """What it said since the last call."""
+        """What it said since the last call, with CUT_OFF where something but a key stopped it."""
         if not os.path.exists(self.log):
             return []
         with open(self.log, encoding="utf-8", errors="replace") as f:
             lines = f.readlines()
-        said = [m.group(1) for m in map(SPEECH.search, lines[self.read:]) if m]
+        said = []
+        for line in lines[self.read:]:
+            if KEY_PRESS_STARTS in line or KEY_PRESS_ENDS in line:
+                self.in_key_press = KEY_PRESS_STARTS in line
+            elif INTERRUPT in line and not self.in_key_press:
+                said.append(CUT_OFF)
+            elif match := SPEECH.search(line):
+                said.append(match.group(1))
         self.read = len(lines)
         return said
 
