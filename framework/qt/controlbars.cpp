@@ -109,17 +109,11 @@ protected:
     }
 };
 
-// The status bar keeps its panes in order.
-class PaneBar : public QStatusBar {
-public:
-    using QStatusBar::QStatusBar;
-    std::vector<PaneText*> panes;
-};
+QString PaneName(int index) { return QStringLiteral("pane%1").arg(index); }
 
-PaneText* LabelOf(const fw::WndNative& native, int index) {
-    auto* bar = dynamic_cast<PaneBar*>(native.AsWidget());
-    if (!bar || index < 0 || index >= static_cast<int>(bar->panes.size())) return nullptr;
-    return bar->panes[static_cast<std::size_t>(index)];
+QLabel* LabelOf(const fw::WndNative& native, int index) {
+    const QWidget* bar = native.AsWidget();
+    return bar ? bar->findChild<QLabel*>(PaneName(index)) : nullptr;
 }
 
 // Pane widths are given in pixels of the design's 8-point system font, whose characters are
@@ -168,7 +162,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
     if (!frame || fw::testing::Injected(fw::testing::Fault::CreateStatusBar)) return FALSE;
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
-    auto* bar = new PaneBar(window);
+    auto* bar = new QStatusBar(window);
     bar->setObjectName(QStringLiteral("statusbar"));
     bar->setAccessibleName(QStringLiteral("Status bar"));
     bar->setSizeGripEnabled(true);
@@ -181,10 +175,9 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
-    auto* bar = dynamic_cast<PaneBar*>(Native().AsWidget());
+    auto* bar = qobject_cast<QStatusBar*>(Native().AsWidget());
     if (!bar) return FALSE;
-    qDeleteAll(bar->panes);
-    bar->panes.clear();
+    for (int i = 0; i < GetCount(); ++i) delete LabelOf(Native(), i);
     m_panes.clear();
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = lpIDArray[i];
@@ -194,11 +187,10 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
             return FALSE;
         }
         auto* label = new PaneText(QString::fromUtf8(text), bar);
-        label->setObjectName(QStringLiteral("pane%1").arg(i));
+        label->setObjectName(PaneName(i));
         // A reader speaks a pane by its text; its description says which pane it is.
         label->setAccessibleDescription(i == 0 && id == ID_SEPARATOR ? QStringLiteral("Message")
                                                                      : QStringLiteral("Status"));
-        bar->panes.push_back(label);
         // The first separator pane is the message line: stretched and without a border.
         const bool messageLine = i == 0 && id == ID_SEPARATOR;
         if (messageLine) {
