@@ -1,9 +1,92 @@
 #include "framework/qt/toolbar/commandbutton.h"
 
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
-#include <QToolBar>
+#include <QTimer>
+
+#include "framework/qt/accessiblefactory.h"
+#include "framework/qt/actioncmdui.h"
+#include "framework/qt/idle.h"
+#include "framework/qt/screenpixels.h"
+
+namespace {
+
+constexpr char kCommandBar[] = "fwCommandBar";
+
+class CommandButtonReading : public QAccessibleWidget {
+public:
+    explicit CommandButtonReading(QToolButton* button) : QAccessibleWidget(button, QAccessible::PushButton) {}
+
+    QAccessible::Role role() const override {
+        const QAction* action = Button()->defaultAction();
+        if (action && action->property(fw::kRadioProperty).toBool()) return QAccessible::RadioButton;
+        return Button()->isCheckable() ? QAccessible::CheckBox : QAccessible::PushButton;
+    }
+    QRect rect() const override { return fw::InScreenPixels(QAccessibleWidget::rect(), widget()); }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = Button()->isCheckable();
+        state.checked = Button()->isChecked();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override {
+        if (!Button()->isEnabled()) return {};
+        return {Button()->isCheckable() ? toggleAction() : pressAction()};
+    }
+    // The click waits for the reader to have its answer: a command that opens a modal dialog
+    // would otherwise keep the reader waiting, deaf, until the dialog closed. No input came,
+    // so the pass that brings the buttons and the view's words up to date is asked for here.
+    void doAction(const QString& name) override {
+        if (!Button()->isEnabled() || (name != pressAction() && name != toggleAction())) return;
+        QTimer::singleShot(0, Button(), [button = Button()] {
+            button->click();
+            fw::RequestIdle();
+        });
+    }
+
+private:
+    QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
+};
+
+// The bar leaves out what it hides (the button for buttons that do not fit, while they do).
+class CommandBarReading : public QAccessibleWidget {
+public:
+    explicit CommandBarReading(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> shown = Shown();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QRect rect() const override { return fw::InScreenPixels(QAccessibleWidget::rect(), widget()); }
+
+private:
+    QList<QWidget*> Shown() const {
+        QList<QWidget*> shown;
+        for (QObject* child : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && !w->isHidden()) shown.append(w);
+        return shown;
+    }
+};
+
+QAccessibleInterface* CommandButtonFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (widget->property(kCommandBar).toBool()) return new CommandBarReading(widget);
+    auto* button = qobject_cast<QToolButton*>(object);
+    const bool onCommandBar =
+        button && button->parentWidget() && button->parentWidget()->property(kCommandBar).toBool();
+    return onCommandBar ? new CommandButtonReading(button) : nullptr;
+}
+
+}  // namespace
 
 namespace fw {
 
@@ -22,24 +105,9 @@ void CommandButton::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
-CommandAction::CommandAction(QToolBar* bar) : QWidgetAction(bar), m_bar(bar), m_button(new CommandButton(bar)) {
-    // What the bar's layout does for the buttons it makes itself.
-    m_button->setDefaultAction(this);
-    m_button->setAutoRaise(true);
-    m_button->setFocusPolicy(Qt::NoFocus);
-    m_button->setIconSize(bar->iconSize());
-    QObject::connect(bar, &QToolBar::iconSizeChanged, m_button, &QToolButton::setIconSize);
+void ReadButtonsAsCommands(QWidget* bar) {
+    InstallAccessibleFactoryOnce<CommandButtonFactory>();
+    bar->setProperty(kCommandBar, true);
 }
-
-// Only the bar shows the button; anywhere else (the menu of buttons that do not fit) the
-// command shows as an item of its own.
-QWidget* CommandAction::createWidget(QWidget* parent) {
-    if (parent != m_bar || !m_button) return nullptr;
-    if (m_button->parentWidget() != parent) m_button->setParent(parent);
-    return m_button;
-}
-
-// The button outlives its place in the bar's layout: whoever holds it deletes it.
-void CommandAction::deleteWidget(QWidget*) {}
 
 }  // namespace fw

@@ -1,17 +1,15 @@
-// A toolbar button and the action it belongs to. Framework sources only.
+// A toolbar button and what a screen reader gets of it. Framework sources only.
 #pragma once
 
 #include "framework/qt/private.h"
 
-#include <QPointer>
 #include <QToolButton>
-#include <QWidgetAction>
-
-class QToolBar;
 
 namespace fw {
 
-// The one button of a command, docked or floating.
+// The one button of a command, docked or floating. Its action lends it to the docked bar's
+// layout as the action's default widget; when the layout lets the button go (to the floating
+// window), it stays whole, and the action lends it again as the bar takes it back.
 class CommandButton : public QToolButton {
 public:
     using QToolButton::QToolButton;
@@ -28,21 +26,13 @@ private:
     bool m_marked = false;
 };
 
-// A command of the toolbar. The docked bar's layout asks it for the widget that shows it and
-// gets its one button; when the layout lets the button go (to the floating window), the
-// button stays whole, and the action lends it again as the bar takes it back.
-class CommandAction : public QWidgetAction {
-public:
-    explicit CommandAction(QToolBar* bar);
-    CommandButton* Button() const { return m_button; }
-
-protected:
-    QWidget* createWidget(QWidget* parent) override;
-    void deleteWidget(QWidget* widget) override;
-
-private:
-    QToolBar* m_bar;
-    QPointer<CommandButton> m_button;
-};
+// Qt's own reading of a checkable tool button offers "toggle", which flips the button but
+// never reaches its action, so the command would not run. The buttons of a bar marked here,
+// before it has any buttons or a name (naming it has Qt read it its own way at once), read the
+// same (a push button, or a check box while they hold a check state) and their one action,
+// press or toggle, clicks them as the mouse does, once the reader has its answer.
+// A button set as one of a choice (SetRadio) reads as a radio button. The bar itself lists
+// only the buttons it shows. Positions are in the screen's pixels.
+void ReadButtonsAsCommands(QWidget* bar);
 
 }  // namespace fw

@@ -4,37 +4,39 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionToolBar>
-#include <memory>
+#include <QWidgetAction>
 
 #include "framework/qt/native.h"
 #include "framework/qt/toolbar/commandbutton.h"
 #include "framework/qt/toolbar/floatingbar.h"
-#include "framework/qt/toolbar/toolbarkeys.h"
 
 namespace fw {
 
 DockingToolBar::DockingToolBar(QMainWindow* frame, std::function<void()> close)
-    : QToolBar(frame), m_frame(frame), m_close(std::move(close)), m_keys(new ToolBarKeys(this, frame)) {}
-
-CommandAction* DockingToolBar::AddButton() {
-    auto* action = new CommandAction(this);
-    addAction(action);
-    m_keys->Add(action->Button());
-    return action;
+    : QToolBar(frame), m_frame(frame), m_close(std::move(close)) {
+    ReadButtonsAsCommands(this);
 }
 
-void DockingToolBar::SetKeyboardOn(std::function<void(QAction*)> told) { m_keys->SetKeyboardOn(std::move(told)); }
-
-std::vector<CommandButton*> DockingToolBar::Buttons() const {
-    std::vector<CommandButton*> buttons;
-    for (QAction* action : actions())
-        if (auto* command = dynamic_cast<CommandAction*>(action)) buttons.push_back(command->Button());
-    return buttons;
+QWidgetAction* DockingToolBar::AddButton() {
+    auto* action = new QWidgetAction(this);
+    auto* button = new CommandButton(this);
+    // What the bar's layout does for the buttons it makes itself.
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(iconSize());
+    connect(this, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
+    // Anywhere but the bar (the menu of buttons that do not fit) the command shows as an item
+    // of its own, the button being in use.
+    action->setDefaultWidget(button);
+    m_buttons.push_back(button);
+    addAction(action);
+    WatchKeys(static_cast<int>(m_buttons.size()) - 1);
+    return action;
 }
 
 bool DockingToolBar::IsShown() const { return m_floating ? m_floater->isVisible() : isVisible(); }
@@ -47,8 +49,8 @@ void DockingToolBar::Show(bool show) {
     m_floater->setVisible(show);
     if (show)
         m_floater->raise();
-    else
-        m_keys->FloatingHidden();
+    else if (m_onFloating)
+        FocusCentre();
 }
 
 // Qt floats a toolbar dragged off the frame as a bare strip; once the drag is over, the strip
@@ -124,40 +126,32 @@ void DockingToolBar::FloatWhereItWas() {
     Float(m_lastFloated.value_or(view ? view->mapToGlobal(nearTopLeft) : m_frame->mapToGlobal(nearTopLeft)));
 }
 
+void DockingToolBar::DockIfOverASide(QPoint global) {
+    const Qt::ToolBarArea area = DockAreaAt(global);
+    if (area != Qt::NoToolBarArea) Dock(area);
+}
+
 void DockingToolBar::Float(QPoint topLeft) {
-    const bool keyboard = m_keys->HasKeyboard();
-    if (!m_floater) {
-        FloatingBar::Handlers handlers;
-        handlers.close = m_close;
-        handlers.dropped = [this](QPoint global) {
-            const Qt::ToolBarArea area = DockAreaAt(global);
-            if (area != Qt::NoToolBarArea) Dock(area);
-        };
-        handlers.dockWhereItWas = [this] { Dock(m_lastArea); };
-        handlers.contextMenu = [this](QPoint global) {
-            const std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
-            if (menu) menu->exec(global);
-        };
-        m_floater = new FloatingBar(this, Buttons(), m_frame, std::move(handlers));
-    }
+    const bool keyboard = HasKeyboard();
+    if (!m_floater) m_floater = new FloatingBar(this, m_frame);
     // Back into the frame's layout, where it waits hidden, and keeps its place in the
     // frame's focus chain, until it docks again.
     if (isFloating()) setWindowFlags(Qt::Widget);
     m_frame->addToolBar(m_lastArea, this);
     setVisible(false);
     if (!m_floating) {
-        for (CommandButton* button : Buttons()) layout()->removeWidget(button);
+        for (CommandButton* button : m_buttons) layout()->removeWidget(button);
+        m_floating = true;
         m_floater->Hold();
     }
-    m_floating = true;
     m_floater->move(topLeft);
     m_floater->show();
     m_floater->raise();
-    m_keys->Floated(keyboard);
+    KeyboardFloated(keyboard);
 }
 
 void DockingToolBar::Dock(Qt::ToolBarArea area) {
-    const bool keyboard = m_keys->HasKeyboard();
+    KeyboardDocked(HasKeyboard());
     if (m_floater) {
         if (m_floating) m_lastFloated = m_floater->pos();
         m_floater->hide();
@@ -167,7 +161,6 @@ void DockingToolBar::Dock(Qt::ToolBarArea area) {
     m_lastArea = area;
     m_frame->addToolBar(area, this);
     setVisible(true);
-    m_keys->Docked(keyboard);
 }
 
 // Added again, each action asks its button back into the bar's layout, in the bar's order;

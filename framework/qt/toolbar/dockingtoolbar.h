@@ -42,27 +42,29 @@
 
 #include "framework/qt/toolbar/floatingbar.h"
 
+class QKeyEvent;
 class QMainWindow;
+class QWidgetAction;
 
 namespace fw {
 
-class CommandAction;
 class CommandButton;
-class ToolBarKeys;
 
 class DockingToolBar : public QToolBar {
 public:
     // close hides the bar the way the frame's View menu does.
     DockingToolBar(QMainWindow* frame, std::function<void()> close);
 
-    // A new button at the end of the bar, with the action it belongs to.
-    CommandAction* AddButton();
+    // A new button at the end of the bar, the default widget of the action it belongs to.
+    QWidgetAction* AddButton();
+    const std::vector<CommandButton*>& Buttons() const { return m_buttons; }
     // Told the action of the button the keyboard comes onto, or null as it leaves the bar.
-    void SetKeyboardOn(std::function<void(QAction*)> told);
+    void SetKeyboardOn(std::function<void(QAction*)> told) { m_told = std::move(told); }
 
     // Docked and shown, or floating with its window shown.
     bool IsShown() const;
     void Show(bool show);
+    void Close() { m_close(); }
     bool IsFloatingWindow() const { return m_floating; }
     FloatingBar* FloatingWindow() const { return m_floater; }
 
@@ -71,26 +73,52 @@ public:
     // Where it floated last, or near the frame's top left corner before it ever did.
     void FloatWhereItWas();
     void Dock(Qt::ToolBarArea area);
+    void DockWhereItWas() { Dock(m_lastArea); }
+    // Let go at a global position: over a side of the frame, it docks there.
+    void DockIfOverASide(QPoint global);
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<CommandButton*> Buttons() const;
+    // Docking and floating: dockingtoolbar.cpp.
     void TakeButtonsBack();
     void AfterDrag();
     bool DragByGripper(QEvent* event);
     Qt::ToolBarArea DockAreaAt(QPoint global) const;
     bool OnGripper(QPoint pos) const;
 
+    // The keyboard: toolbarkeys.cpp.
+    void WatchKeys(int index);
+    bool HasKeyboard() const;
+    void KeyboardFloated(bool hadKeyboard);
+    void KeyboardDocked(bool hadKeyboard);
+    bool OnButton(int at, QEvent* event);
+    bool OnFrame(QWidget* receiver, QEvent* event);
+    bool OnKey(int at, const QKeyEvent& key);
+    void Tell(const CommandButton* on) const;
+    void MakeTabStop(int index);
+    void TakeToFloating();
+    void LeaveFloating();
+    QWidget* NextStop(QWidget* from, bool next) const;
+    void FocusCentre();
+    int Enabled(int from, int step) const;
+    int IndexOf(const QObject* button) const;
+    CommandButton* At(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
+
     QMainWindow* m_frame;
     std::function<void()> m_close;
-    ToolBarKeys* m_keys;
+    std::vector<CommandButton*> m_buttons;
     QPointer<FloatingBar> m_floater;
     bool m_floating = false;
     std::optional<QPoint> m_lastFloated;
     std::optional<QPoint> m_gripperPressedAt;  // global
     Qt::ToolBarArea m_lastArea = Qt::TopToolBarArea;
+
+    std::function<void(QAction*)> m_told;
+    int m_tabStop = -1;
+    bool m_onFloating = false;  // the keyboard is on the floating buttons
 };
 
 }  // namespace fw

@@ -1,22 +1,22 @@
 #include "framework/qt/toolbar/floatingbar.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
+#include <memory>
 
 #include "framework/qt/native.h"
-#include "framework/qt/toolbar/buttonreading.h"
 #include "framework/qt/toolbar/commandbutton.h"
+#include "framework/qt/toolbar/dockingtoolbar.h"
 
 namespace fw {
 
@@ -29,32 +29,34 @@ int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 }  // namespace
 
-FloatingBar::FloatingBar(QToolBar* toolbar, std::vector<CommandButton*> buttons, QWidget* owner, Handlers handlers)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      m_handlers(std::move(handlers)),
-      m_buttons(std::move(buttons)) {
-    setWindowTitle(toolbar->windowTitle());
+FloatingBar::FloatingBar(DockingToolBar* bar, QWidget* frame)
+    : QWidget(frame, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_bar(bar) {
+    setWindowTitle(bar->windowTitle());
     setMouseTracking(true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     ReadButtonsAsCommands(this);
-    setAccessibleName(toolbar->accessibleName());
-    for (const CommandButton* button : m_buttons) m_buttonSize = m_buttonSize.expandedTo(button->sizeHint());
+    setAccessibleName(bar->accessibleName());
+    for (const CommandButton* button : bar->Buttons()) m_buttonSize = m_buttonSize.expandedTo(button->sizeHint());
     m_close = new QToolButton(this);
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::NoFocus);
     m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     m_close->setToolTip(tr("Close"));
     m_close->setAccessibleName(tr("Close"));
-    QObject::connect(m_close, &QToolButton::clicked, this, [this] { m_handlers.close(); });
-    SetColumns(Count());
+    QObject::connect(m_close, &QToolButton::clicked, bar, &DockingToolBar::Close);
+    m_columns = std::max(Count(), 1);
+    resize(SizeFor(m_columns));
+    Layout();
     // From one row to one column: whatever the window system makes of a resize in between
     // snaps to whole rows.
     setMinimumSize(SizeFor(1).width(), SizeFor(Count()).height());
     setMaximumSize(SizeFor(Count()).width(), SizeFor(1).height());
 }
 
+int FloatingBar::Count() const { return static_cast<int>(m_bar->Buttons().size()); }
+
 void FloatingBar::Hold() {
-    for (CommandButton* button : m_buttons) {
+    for (CommandButton* button : m_bar->Buttons()) {
         button->setParent(this);
         button->show();
     }
@@ -62,10 +64,11 @@ void FloatingBar::Hold() {
 }
 
 QToolButton* FloatingBar::MarkedButton() const {
-    if (!Holds()) return nullptr;
+    if (!m_bar->IsFloatingWindow()) return nullptr;
+    const auto& buttons = m_bar->Buttons();
     const auto marked =
-        std::find_if(m_buttons.begin(), m_buttons.end(), [](const CommandButton* b) { return b->Marked(); });
-    return marked == m_buttons.end() ? nullptr : *marked;
+        std::find_if(buttons.begin(), buttons.end(), [](const CommandButton* b) { return b->Marked(); });
+    return marked == buttons.end() ? nullptr : *marked;
 }
 
 QRect FloatingBar::CaptionRect() const {
@@ -89,23 +92,15 @@ int FloatingBar::ColumnsForHeight(int height) const {
     return CeilDiv(std::max(Count(), 1), rows);
 }
 
-void FloatingBar::SetColumns(int columns) {
-    m_columns = std::clamp(columns, 1, std::max(Count(), 1));
-    resize(SizeFor(m_columns));
-    Layout();
-}
-
-// Buttons still in the docked bar are the bar's to place.
-bool FloatingBar::Holds() const { return !m_buttons.empty() && m_buttons.front()->parentWidget() == this; }
-
 void FloatingBar::Layout() {
     const QRect caption = CaptionRect();
     const int side = caption.height() - 2;
     m_close->setGeometry(caption.right() - side, caption.top() + 1, side, side);
-    if (!Holds()) return;
+    // Buttons still in the docked bar are the bar's to place.
+    if (!m_bar->IsFloatingWindow()) return;
     for (int i = 0; i < Count(); ++i) {
         const QPoint cell(i % m_columns, i / m_columns);
-        m_buttons[static_cast<std::size_t>(i)]->setGeometry(
+        m_bar->Buttons()[static_cast<std::size_t>(i)]->setGeometry(
             QRect(QPoint(kBorder + cell.x() * m_buttonSize.width(),
                          kBorder + caption.height() + cell.y() * m_buttonSize.height()),
                   m_buttonSize));
@@ -219,10 +214,6 @@ void FloatingBar::resizeEvent(QResizeEvent* event) {
     if (asked != shape)
         m_columns = asked.width() != shape.width() ? ColumnsForWidth(asked.width()) : ColumnsForHeight(asked.height());
     Layout();
-    SnapToRows();
-}
-
-void FloatingBar::SnapToRows() {
     if (size() != SizeFor(m_columns)) resize(SizeFor(m_columns));
 }
 
@@ -232,20 +223,24 @@ void FloatingBar::mouseReleaseEvent(QMouseEvent* event) {
     m_moving = false;
     m_captionPressed = false;
     m_resizing = {};
-    if (dropped) m_handlers.dropped(event->globalPosition().toPoint());
+    if (dropped) m_bar->DockIfOverASide(event->globalPosition().toPoint());
 }
 
 void FloatingBar::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && CaptionRect().contains(event->position().toPoint()))
-        m_handlers.dockWhereItWas();
+        m_bar->DockWhereItWas();
 }
 
 // The window manager's close hides the toolbar as the close box does.
 void FloatingBar::closeEvent(QCloseEvent* event) {
     event->ignore();
-    m_handlers.close();
+    m_bar->Close();
 }
 
-void FloatingBar::contextMenuEvent(QContextMenuEvent* event) { m_handlers.contextMenu(event->globalPos()); }
+// A right click offers the frame's menu of bars, as one on the docked bar does.
+void FloatingBar::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(static_cast<QMainWindow*>(parentWidget())->createPopupMenu());
+    if (menu) menu->exec(event->globalPos());
+}
 
 }  // namespace fw

@@ -4,15 +4,12 @@
 #include "framework/qt/private.h"
 
 #include <QWidget>
-#include <functional>
-#include <vector>
 
-class QToolBar;
 class QToolButton;
 
 namespace fw {
 
-class CommandButton;
+class DockingToolBar;
 
 // A small tool window with a caption and a close box, drawn here so that it looks and acts
 // the same with a window manager and without one. It holds the toolbar's own buttons while
@@ -20,22 +17,11 @@ class CommandButton;
 // always holds whole rows. How it moves, resizes and takes the keyboard: dockingtoolbar.h.
 class FloatingBar : public QWidget {
 public:
-    struct Handlers {
-        std::function<void()> close;              // the close box
-        std::function<void(QPoint)> dropped;      // moved by the caption, let go at a global position
-        std::function<void()> dockWhereItWas;     // the caption double-clicked
-        std::function<void(QPoint)> contextMenu;  // a right click, at a global position
-    };
-
-    FloatingBar(QToolBar* toolbar, std::vector<CommandButton*> buttons, QWidget* owner, Handlers handlers);
+    FloatingBar(DockingToolBar* bar, QWidget* frame);
 
     // Takes the buttons in, out of the bar's layout, and lays them out in the rows it has.
     void Hold();
-    // Rewraps the buttons into rows of this many (at least one, at most all of them).
-    void SetColumns(int columns);
-    // The columns a window this wide holds, or this high when rows are what changes.
-    int ColumnsForWidth(int width) const;
-    int ColumnsForHeight(int height) const;
+    // The size of the window with the buttons in rows of this many.
     QSize SizeFor(int columns) const;
     QRect CaptionRect() const;
     // The button the keyboard's ring is on; null when none is.
@@ -52,17 +38,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The columns a window this wide holds, or this high when rows are what changes.
+    int ColumnsForWidth(int width) const;
+    int ColumnsForHeight(int height) const;
     Qt::Edges EdgesAt(QPoint pos) const;
     void StartMoving(QPoint global);
     void ShowEdgeCursor(QPoint pos);
     void Resize(QPoint global);
-    bool Holds() const;
     void Layout();
-    void SnapToRows();
-    int Count() const { return static_cast<int>(m_buttons.size()); }
+    int Count() const;
 
-    Handlers m_handlers;
-    std::vector<CommandButton*> m_buttons;
+    DockingToolBar* m_bar;
     QToolButton* m_close = nullptr;
     QSize m_buttonSize;
     int m_columns = 1;

@@ -7,14 +7,13 @@
 #include <QEvent>
 #include <QImage>
 #include <QMainWindow>
+#include <QWidgetAction>
 #include <algorithm>
 
 #include "framework/frame.h"
 #include "framework/qt/actioncmdui.h"
 #include "framework/qt/buttoncolors.h"
 #include "framework/qt/native.h"
-#include "framework/qt/toolbar/buttonreading.h"
-#include "framework/qt/toolbar/commandbutton.h"
 #include "framework/qt/toolbar/dockingtoolbar.h"
 #include "framework/resources.h"
 #include "framework/testing/hooks.h"
@@ -87,7 +86,6 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
     auto* window = static_cast<QMainWindow*>(frame->Native().AsWidget());
     auto* toolbar = new fw::DockingToolBar(window, [frame, this] { frame->ShowControlBar(this, FALSE, FALSE); });
     toolbar->setObjectName(QStringLiteral("toolbar"));
-    fw::ReadButtonsAsCommands(toolbar);
     toolbar->setAccessibleName(QStringLiteral("Toolbar"));
     toolbar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
     toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
@@ -117,14 +115,14 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     }
     auto* checkedFrame = new fw::CheckedFrame(toolbar);
     for (UINT id : resource->buttons) {
-        fw::CommandAction* action = toolbar->AddButton();
+        QWidgetAction* action = toolbar->AddButton();
         colors->Add(action);
         action->setData(id);
         // The action has no text of its own, so a command without a string has no tooltip.
         const ButtonTexts texts = TextsOf(id, *resource);
         if (tips) action->setToolTip(texts.tip);
         // Read by screen readers only: the tooltip's words and the prompt, on the button.
-        QWidget* button = action->Button();
+        QWidget* button = action->defaultWidget();
         button->setAccessibleName(texts.spokenName);
         button->setAccessibleDescription(texts.prompt);
         QObject::connect(action, &QAction::triggered, toolbar, [frame, id] { frame->OnCommand(id); });

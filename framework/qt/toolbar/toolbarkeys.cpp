@@ -1,4 +1,5 @@
-#include "framework/qt/toolbar/toolbarkeys.h"
+// The toolbar's keyboard, docked and floating, as dockingtoolbar.h describes it.
+#include "framework/qt/toolbar/dockingtoolbar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <algorithm>
 
 #include "framework/qt/toolbar/commandbutton.h"
-#include "framework/qt/toolbar/dockingtoolbar.h"
 #include "framework/qt/toolbar/floatingbar.h"
 
 namespace fw {
@@ -25,50 +25,38 @@ bool IsSpaceEcho(const QKeyEvent& key) {
     return key.key() == Qt::Key_Space && (key.type() == QEvent::KeyRelease || key.isAutoRepeat());
 }
 
+bool IsFrameStop(const QWidget* widget, const QWidget* frame) {
+    return widget->window() == frame && widget != frame && widget->isVisibleTo(frame) && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
+}
+
 }  // namespace
 
-// The floating buttons never receive a key or a focus of their own: the frame's do, and
-// reach the keyboard's model from here while the bar floats.
-class ToolBarKeys::FrameWatch : public QObject {
-public:
-    explicit FrameWatch(ToolBarKeys* keys) : QObject(keys), m_keys(keys) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn) return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && widget->window() == m_keys->m_frame && m_keys->OnFrame(widget, event);
-    }
-
-private:
-    ToolBarKeys* m_keys;
-};
-
-ToolBarKeys::ToolBarKeys(DockingToolBar* bar, QMainWindow* frame)
-    : QObject(bar), m_bar(bar), m_frame(frame), m_watch(new FrameWatch(this)) {}
-
-void ToolBarKeys::Add(CommandButton* button) {
-    const int index = static_cast<int>(m_buttons.size());
-    m_buttons.push_back(button);
+void DockingToolBar::WatchKeys(int index) {
+    CommandButton* button = At(index);
     button->installEventFilter(this);
     if (m_tabStop < 0) MakeTabStop(index);
     QAction* action = button->defaultAction();
-    connect(action, &QAction::changed, this, [this] { KeepTabStopEnabled(); });
+    // A disabled button cannot take the focus: the stop moves to the next enabled one, or Tab
+    // would pass the bar by.
+    connect(action, &QAction::changed, this, [this] {
+        const int stop = Enabled(std::max(m_tabStop, 0), 1);
+        if (stop >= 0) MakeTabStop(stop);
+    });
     // The button last pressed, by the mouse too, is where Tab comes back in.
     connect(action, &QAction::triggered, this, [this, index] { MakeTabStop(index); });
 }
 
-int ToolBarKeys::IndexOf(const QObject* button) const {
+int DockingToolBar::IndexOf(const QObject* button) const {
     const auto found = std::find(m_buttons.begin(), m_buttons.end(), button);
     return found == m_buttons.end() ? -1 : static_cast<int>(found - m_buttons.begin());
 }
 
-bool ToolBarKeys::HasKeyboard() const { return m_onFloating || IndexOf(QApplication::focusWidget()) >= 0; }
+bool DockingToolBar::HasKeyboard() const { return m_onFloating || IndexOf(QApplication::focusWidget()) >= 0; }
 
 // The first enabled button from index from on, stepping by step and wrapping round; -1 if
 // none is enabled. A button that the docked bar has no room for is passed by.
-int ToolBarKeys::Enabled(int from, int step) const {
+int DockingToolBar::Enabled(int from, int step) const {
     const int count = static_cast<int>(m_buttons.size());
     for (int n = 0; n < count; ++n) {
         const int index = ((from + n * step) % count + count) % count;
@@ -77,11 +65,11 @@ int ToolBarKeys::Enabled(int from, int step) const {
     return -1;
 }
 
-void ToolBarKeys::Tell(const CommandButton* on) const {
+void DockingToolBar::Tell(const CommandButton* on) const {
     if (m_told) m_told(on ? on->defaultAction() : nullptr);
 }
 
-void ToolBarKeys::MakeTabStop(int index) {
+void DockingToolBar::MakeTabStop(int index) {
     if (m_tabStop == index) return;
     if (m_tabStop >= 0) {
         At(m_tabStop)->setFocusPolicy(Qt::NoFocus);
@@ -93,21 +81,16 @@ void ToolBarKeys::MakeTabStop(int index) {
     if (m_onFloating) Tell(At(index));
 }
 
-// A disabled button cannot take the focus: the stop moves to the next enabled one, or Tab
-// would pass the bar by.
-void ToolBarKeys::KeepTabStopEnabled() {
-    const int stop = Enabled(std::max(m_tabStop, 0), 1);
-    if (stop >= 0) MakeTabStop(stop);
-}
-
-void ToolBarKeys::Floated(bool hadKeyboard) {
-    qApp->installEventFilter(m_watch);
+// While the bar floats, the floating buttons never receive a key or a focus of their own:
+// the frame's do, and reach the keyboard's model here.
+void DockingToolBar::KeyboardFloated(bool hadKeyboard) {
+    qApp->installEventFilter(this);
     if (hadKeyboard) TakeToFloating();
 }
 
 // The bar's layout shows the button once the frame has laid the bar out, after this event.
-void ToolBarKeys::Docked(bool hadKeyboard) {
-    qApp->removeEventFilter(m_watch);
+void DockingToolBar::KeyboardDocked(bool hadKeyboard) {
+    qApp->removeEventFilter(this);
     LeaveFloating();
     if (!hadKeyboard || m_tabStop < 0) return;
     QMetaObject::invokeMethod(
@@ -121,68 +104,44 @@ void ToolBarKeys::Docked(bool hadKeyboard) {
         Qt::QueuedConnection);
 }
 
-void ToolBarKeys::FloatingHidden() {
-    if (m_onFloating) FocusCentre();
-}
-
 // No widget of the frame keeps the focus, so the frame gets the keys; the window rings the
 // button they act on.
-void ToolBarKeys::TakeToFloating() {
-    const FloatingBar* floater = m_bar->FloatingWindow();
-    if (m_tabStop < 0 || !floater || !floater->isVisible()) return;
+void DockingToolBar::TakeToFloating() {
+    if (m_tabStop < 0 || !m_floater || !m_floater->isVisible()) return;
     if (QWidget* focus = m_frame->focusWidget()) focus->clearFocus();
     m_onFloating = true;
     At(m_tabStop)->SetMarked(true);
     Tell(At(m_tabStop));
 }
 
-void ToolBarKeys::LeaveFloating() {
+void DockingToolBar::LeaveFloating() {
     if (!m_onFloating) return;
     m_onFloating = false;
     At(m_tabStop)->SetMarked(false);
     Tell(nullptr);
 }
 
-void ToolBarKeys::FocusCentre() {
+void DockingToolBar::FocusCentre() {
     LeaveFloating();
     if (QWidget* centre = m_frame->centralWidget()) centre->setFocus(Qt::OtherFocusReason);
 }
 
-bool ToolBarKeys::IsFrameStop(const QWidget* widget) const {
-    return widget->window() == m_frame && widget != m_frame && widget->isVisibleTo(m_frame) && widget->isEnabled() &&
-           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
-}
-
 // Where Tab (next) or Shift+Tab goes from this widget along the frame's focus chain: the
 // first stop, or the bar when its place comes first; null when there is no other stop.
-QWidget* ToolBarKeys::NextStop(QWidget* from, bool next) const {
+QWidget* DockingToolBar::NextStop(QWidget* from, bool next) const {
     const auto step = [next](QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
     for (QWidget* w = step(from); w && w != from; w = step(w))
-        if (w == m_bar || IsFrameStop(w)) return w;
+        if (w == this || IsFrameStop(w, m_frame)) return w;
     return nullptr;
 }
 
-// From the floating buttons to the stop after (or before) the bar's place; with no other
-// stop the keyboard stays.
-bool ToolBarKeys::LeaveFloatingFor(bool next) {
-    if (QWidget* stop = NextStop(m_bar, next)) {
-        LeaveFloating();
-        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    }
-    return true;
-}
-
-bool ToolBarKeys::OnKeyEvent(int at, const QKeyEvent& key) {
+bool DockingToolBar::OnKey(int at, const QKeyEvent& key) {
     if (IsSpaceEcho(key)) return true;  // the press already clicked
-    return key.type() == QEvent::KeyPress && OnKey(at, key.key(), key.modifiers());
-}
-
-bool ToolBarKeys::OnKey(int at, int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers & ~Qt::KeypadModifier) return false;
-    const bool along = m_onFloating || m_bar->orientation() == Qt::Horizontal;
-    const bool across = m_onFloating || m_bar->orientation() == Qt::Vertical;
+    if (key.type() != QEvent::KeyPress || (key.modifiers() & ~Qt::KeypadModifier)) return false;
+    const bool along = m_onFloating || orientation() == Qt::Horizontal;
+    const bool across = m_onFloating || orientation() == Qt::Vertical;
     int target = -1;
-    switch (key) {
+    switch (key.key()) {
     case Qt::Key_Left: target = along ? Enabled(at - 1, -1) : -1; break;
     case Qt::Key_Right: target = along ? Enabled(at + 1, 1) : -1; break;
     case Qt::Key_Up: target = across ? Enabled(at - 1, -1) : -1; break;
@@ -203,10 +162,19 @@ bool ToolBarKeys::OnKey(int at, int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-// The docked buttons: a button that takes the focus becomes the stop. The focus is already
-// where it goes as the button loses it.
-bool ToolBarKeys::eventFilter(QObject* watched, QEvent* event) {
-    const int at = IndexOf(watched);
+// Docked, the buttons' own events come here; floating, every widget's of the frame.
+bool DockingToolBar::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return false;
+    if (!m_floating) return OnButton(IndexOf(watched), event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return type != QEvent::FocusOut && widget && widget->window() == m_frame && OnFrame(widget, event);
+}
+
+// A docked button that takes the focus becomes the stop. The focus is already where it goes
+// as the button loses it.
+bool DockingToolBar::OnButton(int at, QEvent* event) {
     if (at < 0) return false;
     if (event->type() == QEvent::FocusIn) {
         MakeTabStop(at);
@@ -214,12 +182,12 @@ bool ToolBarKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusOut && IndexOf(QApplication::focusWidget()) < 0) Tell(nullptr);
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    return key && OnKeyEvent(at, *static_cast<QKeyEvent*>(event));
+    return key && OnKey(at, *static_cast<QKeyEvent*>(event));
 }
 
 // While the bar floats: the frame's keys while the keyboard is on the floating buttons, Tab
 // from the frame's stops into them, and the frame's focus, which takes the keyboard from them.
-bool ToolBarKeys::OnFrame(QWidget* receiver, QEvent* event) {
+bool DockingToolBar::OnFrame(QWidget* receiver, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (!m_onFloating) return false;
         // A frame active again gives the keyboard to its first stop: it comes back here.
@@ -238,11 +206,17 @@ bool ToolBarKeys::OnFrame(QWidget* receiver, QEvent* event) {
     const bool tab = event->type() == QEvent::KeyPress && IsTab(key.key()) &&
                      !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!m_onFloating) {
-        if (tab && NextStop(receiver, IsNextTab(key)) == m_bar) TakeToFloating();
+        if (tab && NextStop(receiver, IsNextTab(key)) == this) TakeToFloating();
         return m_onFloating;
     }
     if (receiver != m_frame) return false;
-    return tab ? LeaveFloatingFor(IsNextTab(key)) : OnKeyEvent(m_tabStop, key);
+    if (!tab) return OnKey(m_tabStop, key);
+    // To the stop after (or before) the bar's place; with no other stop the keyboard stays.
+    if (QWidget* stop = NextStop(this, IsNextTab(key))) {
+        LeaveFloating();
+        stop->setFocus(IsNextTab(key) ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
 }
 
 }  // namespace fw
