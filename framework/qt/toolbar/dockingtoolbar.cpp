@@ -36,6 +36,7 @@ QWidgetAction* DockingToolBar::AddButton() {
     m_buttons.push_back(button);
     addAction(action);
     WatchKeys(static_cast<int>(m_buttons.size()) - 1);
+    connect(action, &QAction::hovered, this, [this, button] { Tell(button); });
     return action;
 }
 
@@ -57,6 +58,7 @@ void DockingToolBar::Show(bool show) {
 // gives way to the floating window. A double click on the gripper floats the bar, as one on
 // the floating caption docks it.
 bool DockingToolBar::event(QEvent* event) {
+    if (event->type() == QEvent::Leave) Tell(nullptr);
     if (event->type() == QEvent::MouseButtonDblClick) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton && OnGripper(click->position().toPoint())) {

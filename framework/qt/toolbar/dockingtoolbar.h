@@ -58,8 +58,9 @@ public:
     // A new button at the end of the bar, the default widget of the action it belongs to.
     QWidgetAction* AddButton();
     const std::vector<CommandButton*>& Buttons() const { return m_buttons; }
-    // Told the action of the button the keyboard comes onto, or null as it leaves the bar.
-    void SetKeyboardOn(std::function<void(QAction*)> told) { m_told = std::move(told); }
+    // Told the action of the button the pointer or the keyboard comes onto, and null as the
+    // pointer leaves a button or the bar, or the keyboard the bar.
+    void SetPrompt(std::function<void(QAction*)> told) { m_told = std::move(told); }
 
     // Docked and shown, or floating with its window shown.
     bool IsShown() const;

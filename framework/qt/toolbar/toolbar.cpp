@@ -4,7 +4,6 @@
 #include "framework/controlbars.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QImage>
 #include <QMainWindow>
 #include <QWidgetAction>
@@ -28,19 +27,6 @@ Qt::ToolBarAreas AreasFor(DWORD dockStyle) {
     if (dockStyle & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
     return areas;
 }
-
-// Leaving a button or the toolbar brings the idle text back into the message pane.
-class FlyByFilter : public QObject {
-public:
-    explicit FlyByFilter(CFrameWnd* frame, QObject* parent) : QObject(parent), m_frame(frame) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Leave) m_frame->SetMessageText(0u);
-        return false;
-    }
-
-private:
-    CFrameWnd* m_frame;
-};
 
 // A command's string is its prompt, a line feed and its tooltip.
 struct ButtonTexts {
@@ -107,12 +93,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     auto* colors = new fw::ButtonColors(toolbar, std::move(strip), buttonSize);
     CFrameWnd* frame = m_pDockingFrame;
     const bool tips = (m_dwStyle & CBRS_TOOLTIPS) != 0;
-    auto* flyByLeave = (m_dwStyle & CBRS_FLYBY) ? new FlyByFilter(frame, toolbar) : nullptr;
-    if (flyByLeave) {
-        toolbar->installEventFilter(flyByLeave);
-        // The keyboard on a button prompts as the pointer over it does.
-        toolbar->SetKeyboardOn([frame](QAction* on) { frame->SetMessageText(on ? on->data().toUInt() : 0u); });
-    }
+    // The button under the pointer or the keyboard prompts; leaving it brings the idle text back.
+    if (m_dwStyle & CBRS_FLYBY)
+        toolbar->SetPrompt([frame](QAction* on) { frame->SetMessageText(on ? on->data().toUInt() : 0u); });
     auto* checkedFrame = new fw::CheckedFrame(toolbar);
     for (UINT id : resource->buttons) {
         QWidgetAction* action = toolbar->AddButton();
@@ -127,10 +110,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
         button->setAccessibleDescription(texts.prompt);
         QObject::connect(action, &QAction::triggered, toolbar, [frame, id] { frame->OnCommand(id); });
         button->installEventFilter(checkedFrame);
-        if (flyByLeave) {
-            button->installEventFilter(flyByLeave);
-            QObject::connect(action, &QAction::hovered, toolbar, [frame, id] { frame->SetMessageText(id); });
-        }
         m_buttons.push_back(id);
     }
     return TRUE;

@@ -82,8 +82,9 @@ void DockingToolBar::MakeTabStop(int index) {
 }
 
 // While the bar floats, the floating buttons never receive a key or a focus of their own:
-// the frame's do, and reach the keyboard's model here.
+// the frame's widgets do, and the application's events are watched instead of the buttons'.
 void DockingToolBar::KeyboardFloated(bool hadKeyboard) {
+    for (CommandButton* button : m_buttons) button->removeEventFilter(this);
     qApp->installEventFilter(this);
     if (hadKeyboard) TakeToFloating();
 }
@@ -91,6 +92,7 @@ void DockingToolBar::KeyboardFloated(bool hadKeyboard) {
 // The bar's layout shows the button once the frame has laid the bar out, after this event.
 void DockingToolBar::KeyboardDocked(bool hadKeyboard) {
     qApp->removeEventFilter(this);
+    for (CommandButton* button : m_buttons) button->installEventFilter(this);
     LeaveFloating();
     if (!hadKeyboard || m_tabStop < 0) return;
     QMetaObject::invokeMethod(
@@ -162,9 +164,10 @@ bool DockingToolBar::OnKey(int at, const QKeyEvent& key) {
     return true;
 }
 
-// Docked, the buttons' own events come here; floating, every widget's of the frame.
+// Docked, the buttons' own events come here; floating, the whole application's, once each.
 bool DockingToolBar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Leave && IndexOf(watched) >= 0) Tell(nullptr);
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
     if (!m_floating) return OnButton(IndexOf(watched), event);
