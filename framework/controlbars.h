@@ -25,7 +25,6 @@ protected:
     void Attach(CFrameWnd* pFrame, UINT nID, DWORD dwStyle);
 
     DWORD m_dwStyle = 0;
-    DWORD m_dwDockStyle = 0;
     CFrameWnd* m_pDockingFrame = nullptr;
 };
 
@@ -36,15 +35,9 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
     BOOL IsVisible() const override;
     void ShowBar(BOOL bShow) override;
-
-    int GetCount() const { return static_cast<int>(m_buttons.size()); }
-
-private:
-    std::vector<UINT> m_buttons;
 };
 
 inline constexpr UINT SBPS_NOBORDERS = 0x0100;
-inline constexpr UINT SBPS_STRETCH = 0x0800;
 
 class CStatusBar : public CControlBar {
 public:
@@ -53,14 +46,10 @@ public:
     void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
     BOOL SetPaneText(int nIndex, const char* lpszNewText);
     std::string GetPaneText(int nIndex) const;
-    int GetCount() const { return static_cast<int>(m_panes.size()); }
+    int GetCount() const { return static_cast<int>(m_paneIds.size()); }
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
 private:
-    struct Pane {
-        UINT nID;
-        UINT nStyle;
-        int cxWidth;
-    };
-    std::vector<Pane> m_panes;
+    // A pane's style and width are its label's.
+    std::vector<UINT> m_paneIds;
 };

@@ -178,7 +178,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     auto* bar = qobject_cast<QStatusBar*>(Native().AsWidget());
     if (!bar) return FALSE;
     for (int i = 0; i < GetCount(); ++i) delete LabelOf(Native(), i);
-    m_panes.clear();
+    m_paneIds.clear();
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = lpIDArray[i];
         const char* text = "";
@@ -199,15 +199,14 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             bar->addPermanentWidget(label);
         }
-        m_panes.push_back({id, messageLine ? SBPS_NOBORDERS | SBPS_STRETCH : SBPS_NORMAL,
-                           label->sizeHint().width()});
+        m_paneIds.push_back(id);
     }
     return TRUE;
 }
 
 void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     if (nIndex < 0 || nIndex >= GetCount()) return;
-    m_panes[static_cast<std::size_t>(nIndex)] = {nID, nStyle, cxWidth};
+    m_paneIds[static_cast<std::size_t>(nIndex)] = nID;
     if (QLabel* label = LabelOf(Native(), nIndex)) {
         label->setFrameStyle((nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(DesktopWidth(cxWidth, label->font()));
@@ -230,7 +229,7 @@ std::string CStatusBar::GetPaneText(int nIndex) const {
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {
     // Panes without a handler keep their text; the message line is the frame's.
     for (int i = 0; i < GetCount(); ++i) {
-        const UINT id = m_panes[static_cast<std::size_t>(i)].nID;
+        const UINT id = m_paneIds[static_cast<std::size_t>(i)];
         if (id == ID_SEPARATOR) continue;
         PaneCmdUI state(this, i, id);
         state.DoUpdate(pTarget, FALSE);

@@ -58,7 +58,6 @@ ButtonTexts TextsOf(UINT id, const ToolBarResource& resource) {
 }  // namespace
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) {
-    m_dwDockStyle = dwDockStyle;
     if (auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget())) {
         toolbar->setAllowedAreas(AreasFor(dwDockStyle));
         toolbar->setMovable(dwDockStyle != 0);
@@ -110,7 +109,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
         button->setAccessibleDescription(texts.prompt);
         QObject::connect(action, &QAction::triggered, toolbar, [frame, id] { frame->OnCommand(id); });
         button->installEventFilter(checkedFrame);
-        m_buttons.push_back(id);
     }
     return TRUE;
 }
