@@ -95,12 +95,7 @@ bool DockingToolBar::DragByGripper(QEvent* event) {
         const bool moved = (global - *m_gripperPressedAt).manhattanLength() >= QApplication::startDragDistance();
         m_gripperPressedAt.reset();
         unsetCursor();
-        if (!moved) return true;
-        const Qt::ToolBarArea area = DockAreaAt(global);
-        if (area == Qt::NoToolBarArea)
-            Float(global);
-        else if (area != m_frame->toolBarArea(this))
-            Dock(area);
+        if (moved) DropAt(global);
         return true;
     }
     default:
@@ -128,9 +123,13 @@ void DockingToolBar::FloatWhereItWas() {
     Float(m_lastFloated.value_or(view ? view->mapToGlobal(nearTopLeft) : m_frame->mapToGlobal(nearTopLeft)));
 }
 
-void DockingToolBar::DockIfOverASide(QPoint global) {
+void DockingToolBar::DropAt(QPoint global) {
     const Qt::ToolBarArea area = DockAreaAt(global);
-    if (area != Qt::NoToolBarArea) Dock(area);
+    if (area == Qt::NoToolBarArea) {
+        if (!m_floating) Float(global);
+    } else if (m_floating || area != m_frame->toolBarArea(this)) {
+        Dock(area);
+    }
 }
 
 void DockingToolBar::Float(QPoint topLeft) {

@@ -75,8 +75,9 @@ public:
     void FloatWhereItWas();
     void Dock(Qt::ToolBarArea area);
     void DockWhereItWas() { Dock(m_lastArea); }
-    // Let go at a global position: over a side of the frame, it docks there.
-    void DockIfOverASide(QPoint global);
+    // Dragged and let go at a global position: over a side of the frame it docks there;
+    // anywhere else the docked bar floats there, and the floating window stays where it is.
+    void DropAt(QPoint global);
 
 protected:
     bool event(QEvent* event) override;

@@ -223,7 +223,7 @@ void FloatingBar::mouseReleaseEvent(QMouseEvent* event) {
     m_moving = false;
     m_captionPressed = false;
     m_resizing = {};
-    if (dropped) m_bar->DockIfOverASide(event->globalPosition().toPoint());
+    if (dropped) m_bar->DropAt(event->globalPosition().toPoint());
 }
 
 void FloatingBar::mouseDoubleClickEvent(QMouseEvent* event) {
