@@ -34,9 +34,14 @@ KEY_PRESS_STARTS = "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT"
 KEY_PRESS_ENDS = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
 CUT_OFF = "<cut off>"
 
-# The keys walk the net from its first point to the next, and carry that one 10 pixels right.
+# The first arrow selects the net's first point; the keys pick it up and carry it 10 pixels
+# right, and put it down there.
 PICKED_UP = "old:(-0.300,0.300,0.000) new:(-0.300,0.300,0.000)"
 CARRIED = "old:(-0.300,0.300,0.000) new:(-0.276,0.300,0.006)"
+PUT_DOWN = ("3-D view image Bezier patch, wireframe, control net shown. Dragging moves control points. "
+            "Control point row 1, column 1 selected, at (-0.276, 0.300, 0.006).")
+# KP_Enter alone is Orca's Where Am I, which reads the focused object.
+WHERE_AM_I = "KP_Enter"
 
 # (what the user does, the keys, what Orca says after the last of them). Each entry of the
 # keys is one press (or presses typed at once); Orca's words ("push button", "selected radio
@@ -77,9 +82,10 @@ WALK = [
     ("Left to the drag of control points", ["Left"], ["Enable drag control points check box not checked."]),
     ("the drag on", ["space"], ["checked"]),
     ("Tab to the view, which says a drag moves control points", ["Tab"], ["3-D view image.", MOVES_POINTS]),
-    ("Right selects the next point and Space picks it up", ["Right", "space"], [PICKED_UP]),
+    ("Right selects the first point and Space picks it up", ["Right", "space"], [PICKED_UP]),
     ("Right carries it", ["Right"], [CARRIED]),
-    ("Space puts it down where the status bar says", ["space", READ_STATUS_BAR],
+    ("Space puts it down where the view says it is", ["space", WHERE_AM_I], [PUT_DOWN]),
+    ("the status bar read aloud says where it went", [READ_STATUS_BAR],
      ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
 ]
 
