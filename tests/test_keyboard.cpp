@@ -273,11 +273,17 @@ protected:
     QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }
     bool BarHasFocus() const { return QApplication::focusWidget() == korva.Window()->menuBar(); }
     // The frame active, the view with the keyboard and the pointer resting on the picture.
+    // The user clicks the picture first, as into any window about to be typed into: a window
+    // manager need not focus a new window whose program saw its user's last input before the
+    // window manager started (a test before this one in the same process, for one).
     void RestOnTheView() const {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return korva.Window()->isActiveWindow(); }, 20000)) << "the frame is active";
         const QWindow* view = korva.ViewWindow();
         MovePointerTo(ScreenPixelOf(view, QPoint(view->width() / 2, view->height() / 2)));
-        ASSERT_TRUE(ViewHasFocus());
+        PressLeftButton();
+        ReleaseLeftButton();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return korva.Window()->isActiveWindow() && ViewHasFocus(); }, 20000))
+            << "the frame is active, the view with the keyboard";
+        korva.Idle();
     }
     void RightUntil(UINT id) const {
         for (int n = 0; n < 15 && FocusedButton() != id; ++n) {
@@ -348,12 +354,10 @@ TEST_P(RealKeys, ReachTheMenusByAltAndF10) {
 }
 
 TEST_P(RealKeys, WalkTheFloatingToolbarWhileTheFrameStaysActive) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return korva.Window()->isActiveWindow(); }, 20000)) << "the frame is active";
+    ASSERT_NO_FATAL_FAILURE(RestOnTheView());
     Bar()->FloatWhereItWas();
     fw::FloatingBar* floater = Bar()->FloatingWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return floater->windowHandle()->isExposed(); }, 20000)) << "it floats";
-    const QWindow* view = korva.ViewWindow();
-    MovePointerTo(ScreenPixelOf(view, QPoint(view->width() / 2, view->height() / 2)));
 
     Type("Tab", [&] { return FocusedButton() == ID_APP_ABOUT; }, "Tab reaches the floating buttons");
     RightUntil(ID_SHOW_CYLINDER);
