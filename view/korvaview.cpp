@@ -100,7 +100,8 @@ std::string CKorvaView::GetAccessibleDescription() const {
     std::string text = DescribeView(m_settings, pDoc ? pDoc->m_shapes.GetCount() : 0);
     const Gesture gesture = GestureOf(m_settings);
     // Appended piecewise: GCC 12 at -O2 reports a false overlap in `" " + std::string&&`.
-    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced) text.append(" ").append(DescribeKeyboardCursor(m_keys.cursorPos));
+    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced)
+        text.append(" ").append(DescribeKeyboardCursor(m_keys.cursorPos));
     if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked) {
         const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
         const double* position = m_bDragging ? m_newPos : m_pPatch->m_ctrl[index.nRow][index.nCol];
@@ -208,8 +209,7 @@ void CKorvaView::OnDraw(CDC* pDC) {
     CKorvaDoc* pDoc = GetDocument();
     ASSERT_VALID(pDoc);
     TRACE("%s", "OnDraw\r\n");
-    if (!wglMakeCurrent(pDC->m_hDC, m_hGLRC))
-        TraceMakeCurrentFailed();
+    if (!wglMakeCurrent(pDC->m_hDC, m_hGLRC)) TraceMakeCurrentFailed();
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -749,8 +749,9 @@ void CKorvaView::WalkSelection(ArrowKey key) {
 }
 
 // The keyboard's pick: the control point at index, as a hover over its window position
-// would leave the pick for the next press. False, leaving the pick, where it cannot be.
-bool CKorvaView::SelectControlPoint(NetIndex index) {
+// would leave the pick for the next press; that position into pWindow, if given. False,
+// leaving the pick, where it cannot be.
+bool CKorvaView::SelectControlPoint(NetIndex index, double* pWindow) {
     CurrentContext context(this);
     if (!context.IsCurrent()) return false;
     double window[3] = {};
@@ -763,6 +764,8 @@ bool CKorvaView::SelectControlPoint(NetIndex index) {
     m_pPatch->m_bPicked = true;
     m_pPatch->m_pickDepth = window[2];
     for (int k = 0; k < 3; ++k) m_pPatch->m_pickWorld[k] = world[k];
+    if (pWindow)
+        for (int k = 0; k < 3; ++k) pWindow[k] = window[k];
     return true;
 }
 
@@ -773,21 +776,28 @@ bool CKorvaView::ControlPointWindowPosition(const double* point, double* pWindow
                       &pWindow[2]) == GL_TRUE;
 }
 
+// With the context current: where the selected point shows, moved as far across the screen
+// as the keys have carried it.
+bool CKorvaView::SelectedPointOnScreen(double* pWindow) {
+    if (!ControlPointWindowPosition(m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol], pWindow))
+        return false;
+    const double scale = CurrentPixelScale();
+    pWindow[0] += m_keys.carried.x * scale;
+    pWindow[1] -= m_keys.carried.y * scale;
+    return true;
+}
+
 // A drag as the mouse's press starts one on the selected point, picked anew where it shows
 // now; with nothing selected yet, the press selects.
 void CKorvaView::PickUpByKey() {
     const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
     const bool wasSelected = m_pPatch->m_bPicked;
-    if (!SelectControlPoint(index) || !wasSelected) return;
+    double window[3] = {};
+    if (!SelectControlPoint(index, window) || !wasSelected) return;
     const double* picked = m_pPatch->m_ctrl[index.nRow][index.nCol];
     CRect client;
     GetClientRect(&client);
-    {
-        CurrentContext context(this);
-        double window[3] = {};
-        if (!context.IsCurrent() || !ControlPointWindowPosition(picked, window)) return;
-        m_ptDown = CPoint(static_cast<int>(window[0]), client.bottom - 1 - static_cast<int>(window[1]));
-    }
+    m_ptDown = CPoint(static_cast<int>(window[0]), client.bottom - 1 - static_cast<int>(window[1]));
     m_ptLast = m_ptDown;
     m_bDragging = true;
     m_keys.carried = CPoint();
@@ -802,10 +812,7 @@ void CKorvaView::CarryByKey(ArrowKey key, bool bFine) {
     const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
     CurrentContext context(this);
     double window[3] = {};
-    if (!context.IsCurrent() || !ControlPointWindowPosition(old, window)) return;
-    const double scale = CurrentPixelScale();
-    window[0] += m_keys.carried.x * scale;
-    window[1] -= m_keys.carried.y * scale;
+    if (!context.IsCurrent() || !SelectedPointOnScreen(window)) return;
     window[2] = m_pPatch->m_pickDepth;
     double cursor[3] = {};
     if (!UnprojectWindow(ReadWindowTransform(), window, cursor)) return;
@@ -854,9 +861,8 @@ void CKorvaView::DrawKeyboardMarks() {
         DrawCursorMark(pixel.x + 0.5, client.bottom - pixel.y - 0.5, scale, colour);
     }
     double window[3] = {};
-    if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked &&
-        ControlPointWindowPosition(m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol], window))
-        DrawControlPointMark(window[0] + m_keys.carried.x * scale, window[1] - m_keys.carried.y * scale, scale, colour);
+    if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked && SelectedPointOnScreen(window))
+        DrawControlPointMark(window[0], window[1], scale, colour);
 }
 
 // ---------------------------------------------------------------------------------------

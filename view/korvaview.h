@@ -166,12 +166,13 @@ private:
     void MoveKeyCursor(const std::optional<ArrowKey>& key, bool bFine);
     void AddPointByKey();
     void WalkSelection(ArrowKey key);
-    bool SelectControlPoint(NetIndex index);
+    bool SelectControlPoint(NetIndex index, double* pWindow = nullptr);
     void PickUpByKey();
     void CarryByKey(ArrowKey key, bool bFine);
     void PutDownByKey();
     void PutBackByKey();
     bool ControlPointWindowPosition(const double* point, double* pWindow);
+    bool SelectedPointOnScreen(double* pWindow);
     void AnnounceStatusChange();
     // Device pixels to one logical pixel where the view shows, with or without the context.
     double PixelScale();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/input.h"
+#include "framework/text/contrast.h"
 #include "view/viewrules.h"
 
 namespace {
@@ -13,10 +14,6 @@ constexpr double kFineTurnDegrees = 1.0;
 constexpr int kStep = 10;
 constexpr int kFineStep = 1;
 constexpr double kMarksContrast = 3.0;
-
-double Linear(float channel) {
-    return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
 
 }  // namespace
 
@@ -91,10 +88,7 @@ NetIndex WalkNet(NetIndex from, ArrowKey key) {
     return from;
 }
 
-double ContrastOnBlack(MarkColour c) {
-    const double luminance = 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
-    return (luminance + 0.05) / 0.05;
-}
+double ContrastOnBlack(MarkColour c) { return ContrastRatio(RelativeLuminance(c.r, c.g, c.b), 0.0); }
 
 MarkColour MarksColour(DWORD highlight) {
     const MarkColour palette = {static_cast<float>(highlight & 0xFF) / 255.0f,

@@ -11,7 +11,8 @@
 #include <QStyleOptionToolButton>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
+
+#include "framework/text/contrast.h"
 
 namespace fw {
 namespace {
@@ -32,11 +33,7 @@ constexpr int kDisabledFadePercent = 70;
 constexpr double kLeastContrast = 3.0;
 
 double Luminance(QRgb color) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(color)) + 0.7152 * linear(qGreen(color)) + 0.0722 * linear(qBlue(color));
+    return RelativeLuminance(qRed(color) / 255.0, qGreen(color) / 255.0, qBlue(color) / 255.0);
 }
 
 double LeastContrast(QRgb color, const ButtonFaces& faces) {
@@ -107,10 +104,7 @@ QRgb Faded(QRgb color, QRgb face) {
 
 }  // namespace
 
-double ContrastRatio(QRgb a, QRgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double ContrastRatio(QRgb a, QRgb b) { return ::ContrastRatio(Luminance(a), Luminance(b)); }
 
 QIcon ButtonIcon(const QImage& drawn, const QPalette& palette, const ButtonFaces& faces) {
     const OwnColors own(palette, faces);

@@ -103,10 +103,12 @@ bool ViewWindow::event(QEvent* event) {
 }
 
 void ViewWindow::exposeEvent(QExposeEvent*) {
-    if (!isExposed()) return;
-    // Qt's own flag for it does not reach a Wayland surface; a surface made anew (as Qt
-    // does when a window is shown again) takes input again.
-    if (m_pointerThroughHolder) RefuseSurfaceInput(this);
+    const bool shownAnew = isExposed() && !m_exposed;
+    m_exposed = isExposed();
+    if (!m_exposed) return;
+    // Qt's own flag for it does not reach a Wayland surface, and Qt makes the surface anew
+    // each time it shows the window again: the new one is told once, not at every expose.
+    if (shownAnew && m_pointerThroughHolder) RefuseSurfaceInput(this);
     m_view->OnPaint(true);
 }
 

@@ -42,6 +42,7 @@ private:
     CView* m_view;
     QPointer<QWidget> m_holder;
     const bool m_pointerThroughHolder;
+    bool m_exposed = false;
 };
 
 }  // namespace fw
