@@ -1,6 +1,7 @@
 // A seeded stream of random user actions on the real program, with its invariants checked
 // after every one: toolbar commands, mouse moves, presses and releases inside and outside
-// the view, frame sizes from nothing to huge, and the lighting dialog fed anything.
+// the view, the view's keys in whatever mode and tool it is in, frame sizes from nothing
+// to huge, and the lighting dialog fed anything.
 //
 // A second stream also switches platform faults on and off between actions: the context
 // that cannot be made current, the pointer grab refused, the frame not shown, the help
@@ -146,12 +147,13 @@ public:
         if (m_faults && Chance(10)) return m_faults->Switch(static_cast<std::size_t>(Uniform(0, 99)));
         if (m_faults && Chance(2)) return Help();
         const int kind = Uniform(0, 99);
-        if (kind < 22) return Command();
-        if (kind < 50) return Move(RandomPosition());
-        if (kind < 66) return MoveOntoControlPoint();
-        if (kind < 80) return m_buttonDown ? Release() : Press();
-        if (kind < 84) return Press();
-        if (kind < 88) return Release();
+        if (kind < 20) return Command();
+        if (kind < 40) return Move(RandomPosition());
+        if (kind < 52) return MoveOntoControlPoint();
+        if (kind < 64) return m_buttonDown ? Release() : Press();
+        if (kind < 67) return Press();
+        if (kind < 70) return Release();
+        if (kind < 90) return ViewKeys();
         if (kind < 96) return ResizeFrame();
         return SizeToNothing();
     }
@@ -227,6 +229,27 @@ private:
         }
         m_korva.View()->SendMessage(WM_SIZE, type, static_cast<LPARAM>((h << 16) | w));
         return "WM_SIZE " + std::to_string(type) + ", " + std::to_string(w) + " x " + std::to_string(h);
+    }
+
+    // A few keys the view answers, with the keyboard in the view: turns, steps of the cursor
+    // that adds points, a walk over the net, and a pick-up, carry, put-down or put-back, each
+    // with and without Shift, in whatever mode and tool the stream has reached. A burst, as a
+    // user types, so that a walk, a pick-up and a carry come together.
+    std::string ViewKeys() {
+        static constexpr struct {
+            Qt::Key key;
+            const char* name;
+        } kKeys[] = {{Qt::Key_Left, "Left"},   {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
+                     {Qt::Key_Down, "Down"},   {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Enter"},
+                     {Qt::Key_Escape, "Escape"}};
+        std::string done = "keys";
+        for (int n = Uniform(1, 4); n > 0; --n) {
+            const auto& chosen = kKeys[Uniform(0, std::size(kKeys) - 1)];
+            const bool shift = Chance(30);
+            QTest::keyClick(m_korva.Window()->centralWidget(), chosen.key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+            done += std::string(" ") + (shift ? "Shift+" : "") + chosen.name;
+        }
+        return done;
     }
 
     std::string Command() {
