@@ -14,8 +14,12 @@ const MenuItemResource kHelpItems[] = {{"Help", ID_HELP}, {nullptr, 0}, {"&About
 const MenuPopupResource kMainPopups[] = {{"&File", kFileItems}, {"&View", kViewItems}, {"&Help", kHelpItems}};
 // The view's own menu, opened by the right button, the Menu key or Shift+F10.
 const MenuItemResource kViewPopupItems[] = {
-    {"&Undo\tCtrl+Z", ID_EDIT_UNDO},   {"&Redo\tCtrl+Y", ID_EDIT_REDO}, {nullptr, 0},
-    {"&Copy\tCtrl+C", ID_EDIT_COPY},   {"&Paste\tCtrl+V", ID_EDIT_PASTE}, {nullptr, 0},
+    {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
+    {"&Redo\tCtrl+Y", ID_EDIT_REDO},
+    {nullptr, 0},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY},
+    {"&Paste\tCtrl+V", ID_EDIT_PASTE},
+    {nullptr, 0},
     {"Control Point C&oordinates...\tF2", ID_CONTROL_POINT_COORDINATES},
 };
 const MenuPopupResource kViewPopup[] = {{"View", kViewPopupItems}};

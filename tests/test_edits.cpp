@@ -405,16 +405,24 @@ TEST_F(ControlPointDialog, OpensByDoubleClickF2AndTheViewsMenu) {
     QString seen;
     const QPoint point = ControlPointOnScreen(3, 0);
     korva.Move(point);
-    RunModal([&] { QTest::mouseDClick(korva.ViewWindow(), Qt::LeftButton, {}, point); return 0; },
-             [&](QDialog& dialog) { seen = rowAndColumn(dialog); });
+    RunModal(
+        [&] {
+            QTest::mouseDClick(korva.ViewWindow(), Qt::LeftButton, {}, point);
+            return 0;
+        },
+        [&](QDialog& dialog) { seen = rowAndColumn(dialog); });
     EXPECT_EQ(seen, "Control point row 4, column 1");
     korva.Settle();
     EXPECT_FALSE(korva.State().Dragging()) << "the double click's second press starts no drag";
 
     Key(Qt::Key_Right);
     seen.clear();
-    RunModal([&] { QTest::keyClick(ViewWidget(), Qt::Key_F2); return 0; },
-             [&](QDialog& dialog) { seen = rowAndColumn(dialog); });
+    RunModal(
+        [&] {
+            QTest::keyClick(ViewWidget(), Qt::Key_F2);
+            return 0;
+        },
+        [&](QDialog& dialog) { seen = rowAndColumn(dialog); });
     EXPECT_EQ(seen, "Control point row 4, column 1") << "F2 opens the point the keys hold";
 
     // The menu by the right button, over the point the pointer hovers.
@@ -425,18 +433,24 @@ TEST_F(ControlPointDialog, OpensByDoubleClickF2AndTheViewsMenu) {
     QStringList items;
     for (QAction* action : menu->actions())
         if (!action->isSeparator()) items << action->text() + (action->isEnabled() ? "" : " (off)");
-    EXPECT_EQ(items.join(", "), "&Undo\tCtrl+Z (off), &Redo\tCtrl+Y (off), &Copy\tCtrl+C, &Paste\tCtrl+V, "
-                                "Control Point C&oordinates...\tF2");
+    EXPECT_EQ(items.join(", "),
+              "&Undo\tCtrl+Z (off), &Redo\tCtrl+Y (off), &Copy\tCtrl+C, &Paste\tCtrl+V, "
+              "Control Point C&oordinates...\tF2");
     menu->setActiveAction(menu->actions().last());
     EXPECT_EQ(korva.MessageText(), "Set the selected control point's X, Y and Z exactly");
     seen.clear();
-    RunModal([&] { QTest::keyClick(menu, Qt::Key_Return); return 0; },
-             [&](QDialog& dialog) { seen = rowAndColumn(dialog); });
+    RunModal(
+        [&] {
+            QTest::keyClick(menu, Qt::Key_Return);
+            return 0;
+        },
+        [&](QDialog& dialog) { seen = rowAndColumn(dialog); });
     EXPECT_EQ(seen, "Control point row 1, column 3");
     EXPECT_EQ(korva.MessageText(), "Ready");
 
     // By the keys, at the selected point on the screen.
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         QTest::keyClick(ViewWidget(), key, modifiers);
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "no menu opened by key " << key;

@@ -73,7 +73,9 @@ TEST(NetText, RefusesAnyOtherTextWithOneMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {"empty", "", "The clipboard holds no control net: it has 0 numbers, and a net has 48: 4 rows of 4 points, each x, y and z."},
+        {"empty", "",
+         "The clipboard holds no control net: it has 0 numbers, and a net has 48: 4 rows of 4 points, each x, y and "
+         "z."},
         {"one short", good.substr(good.find(' ')), "it has 47 numbers"},
         {"one more", good + " 1", "it has 49 numbers"},
         {"a word", replacingFirst("abc"), "\"abc\" is not a number."},
@@ -84,7 +86,8 @@ TEST(NetText, RefusesAnyOtherTextWithOneMessage) {
         {"NaN", replacingFirst("-nan"), "\"-nan\" is not a finite number"},
         {"beyond the limit", replacingFirst("1000000.0000001"), "\"1000000.0000001\" lies beyond 1000000"},
         {"beyond a double", replacingFirst("-1e400"), "\"-1e400\" lies beyond 1000000"},
-        {"over 64 KiB", good + std::string(kNetTextLimit, ' '), "The clipboard holds no control net: its text is longer than 64 KiB."},
+        {"over 64 KiB", good + std::string(kNetTextLimit, ' '),
+         "The clipboard holds no control net: its text is longer than 64 KiB."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,8 +16,7 @@ fw::OpenClipboardState& State() { return fw::GetRuntime().clipboard; }
 
 // The rows as the desktop has them, top row first.
 QByteArray EncodePng(const CLIPBOARDPICTURE& picture) {
-    const QImage bottomUp(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
-                          QImage::Format_RGB888);
+    const QImage bottomUp(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -98,10 +98,14 @@ void CWnd::SetWindowText(const char* lpszString) {
     QWidget* w = m_native->AsWidget();
     if (!w) return;
     const QString text = QString::fromUtf8(lpszString);
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
-    else w->setWindowTitle(text);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else
+        w->setWindowTitle(text);
 }
 
 void CWnd::Invalidate(BOOL) {
