@@ -30,6 +30,8 @@ void CKorvaDoc::DrawAll() {
     for (CObject* pObject : m_shapes) AsShape(pObject)->Draw();
 }
 
+void CKorvaDoc::RemoveLastShape() { delete m_shapes.RemoveTail(); }
+
 void CKorvaDoc::ClearShapes() {
     for (CObject* pObject : m_shapes) delete pObject;
     m_shapes.RemoveAll();

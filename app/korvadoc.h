@@ -22,6 +22,8 @@ public:
     void DrawAll();
     // Makes no OpenGL call, so it needs no current context.
     void ClearShapes();
+    // Deletes the shape added last, if there is one.
+    void RemoveLastShape();
 
     CObList m_shapes;
 

@@ -3,6 +3,7 @@
 
 #include "framework/afxtypes.h"
 #include "framework/app.h"
+#include "framework/clipboard.h"
 #include "framework/cmdtarget.h"
 #include "framework/controlbars.h"
 #include "framework/dc.h"
@@ -13,6 +14,7 @@
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/input.h"
+#include "framework/menu.h"
 #include "framework/msgbox.h"
 #include "framework/object.h"
 #include "framework/resources.h"

@@ -33,8 +33,15 @@ private:
 // An edit box and a float: written with 6 significant digits, read as one number.
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 
+// An edit box and a double: written as the shortest text that reads back to the same
+// double, read as one number.
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
+
 // The radio group that starts at nIDC and the position of its checked button (-1: none).
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+
+// The value must lie between minVal and maxVal; NaN does not.
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal);
 
 // The value's integer part, truncated toward zero and taken as unsigned, must lie between
 // minVal and maxVal. A value without a 32-bit integer part (NaN, an infinity, a magnitude

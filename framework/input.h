@@ -34,6 +34,7 @@ inline constexpr UINT VK_LEFT = 0x25;
 inline constexpr UINT VK_UP = 0x26;
 inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
+inline constexpr UINT VK_F2 = 0x71;
 
 // Negative while the key (VK_SHIFT or VK_CONTROL) is held, as of the message being handled.
 SHORT GetKeyState(int nVirtKey);

@@ -90,6 +90,9 @@ public:                                                      \
     AFX_ON_MESSAGE(WM_LBUTTONDOWN, (AFX_TARGET.OnLButtonDown(msg.nFlags, msg.point), 0))
 #define ON_WM_LBUTTONUP() \
     AFX_ON_MESSAGE(WM_LBUTTONUP, (AFX_TARGET.OnLButtonUp(msg.nFlags, msg.point), 0))
+#define ON_WM_LBUTTONDBLCLK() AFX_ON_MESSAGE(WM_LBUTTONDBLCLK, (AFX_TARGET.OnLButtonDblClk(msg.nFlags, msg.point), 0))
+// The point is on the screen, or (-1, -1) when a key asked for the menu.
+#define ON_WM_CONTEXTMENU() AFX_ON_MESSAGE(WM_CONTEXTMENU, (AFX_TARGET.OnContextMenu(msg.pWnd, msg.point), 0))
 #define ON_WM_PALETTECHANGED() \
     AFX_ON_MESSAGE(WM_PALETTECHANGED, (AFX_TARGET.OnPaletteChanged(msg.pWnd), 0))
 #define ON_WM_QUERYNEWPALETTE() \

@@ -43,6 +43,13 @@ public:
 
     void AddTail(CObject* pObject) { m_items.push_back(pObject); }
     void RemoveAll() { m_items.clear(); }
+    // The last object, taken out of the list; null when the list is empty.
+    CObject* RemoveTail() {
+        if (m_items.empty()) return nullptr;
+        CObject* pObject = m_items.back();
+        m_items.pop_back();
+        return pObject;
+    }
     std::size_t GetCount() const { return m_items.size(); }
     bool IsEmpty() const { return m_items.empty(); }
 

@@ -28,12 +28,16 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL IsWindowVisible() const;
     CWnd* GetDlgItem(int nID) const;
+    // A control's text (a label's, an edit box's, a button's), or a window's title.
+    void SetWindowText(const char* lpszString);
     int GetDlgCtrlID() const { return m_nCtrlID; }
     CWnd* GetParent() const { return m_pParentWnd; }
     void Invalidate(BOOL bErase = TRUE);
     virtual BOOL DestroyWindow();
     void SetCapture();
     void GetClientRect(CRect* rect) const;
+    // Client pixels to the screen's, both in the window's device pixels.
+    void ClientToScreen(CPoint* point) const;
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
@@ -51,6 +55,8 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg BOOL OnQueryNewPalette();
 

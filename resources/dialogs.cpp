@@ -30,6 +30,19 @@ const DialogControlResource kConfigControls[] = {
     {AutoRadioButton, IDC_MODULATE, "Modulate", 63, 94, 45, 10, 0},
 };
 
+// The selected control point's place, typed; its row and column are set as it opens.
+const DialogControlResource kControlPointControls[] = {
+    {LText, IDC_POINT_INDEX, "", 7, 7, 130, 8, 0},
+    {LText, -1, "X:", 7, 24, 12, 8, 0},
+    {EditText, IDC_POINT_X, "", 22, 22, 70, 14, kNumberBox},
+    {LText, -1, "Y:", 7, 42, 12, 8, 0},
+    {EditText, IDC_POINT_Y, "", 22, 40, 70, 14, kNumberBox},
+    {LText, -1, "Z:", 7, 60, 12, 8, 0},
+    {EditText, IDC_POINT_Z, "", 22, 58, 70, 14, kNumberBox},
+    {DefPushButton, IDOK, "OK", 104, 22, 50, 14, WS_TABSTOP},
+    {PushButton, IDCANCEL, "Cancel", 104, 40, 50, 14, WS_TABSTOP},
+};
+
 // Icon 128, the application's own.
 const DialogControlResource kAboutControls[] = {
     {Icon, -1, "128", 11, 17, 20, 20, 0},
@@ -41,6 +54,7 @@ const DialogControlResource kAboutControls[] = {
 const DialogTemplateResource kDialogs[] = {
     {IDD_ABOUTBOX, 235, 90, "About fenlow", "MS Sans Serif", 8, kDialogStyle, kAboutControls},
     {IDD_CONFIG, 223, 166, "Dialog", "MS Sans Serif", 8, kDialogStyle, kConfigControls},
+    {IDD_CONTROL_POINT, 161, 80, "Control Point", "MS Sans Serif", 8, kDialogStyle, kControlPointControls},
 };
 
 }  // namespace

@@ -12,7 +12,18 @@ const MenuItemResource kFileItems[] = {{"E&xit", ID_APP_EXIT}};
 const MenuItemResource kViewItems[] = {{"&Toolbar", ID_VIEW_TOOLBAR}, {"&Status Bar", ID_VIEW_STATUS_BAR}};
 const MenuItemResource kHelpItems[] = {{"Help", ID_HELP}, {nullptr, 0}, {"&About Korva", ID_APP_ABOUT}};
 const MenuPopupResource kMainPopups[] = {{"&File", kFileItems}, {"&View", kViewItems}, {"&Help", kHelpItems}};
-const MenuResource kMenus[] = {{IDR_MAINFRAME, kMainPopups}};
+// The view's own menu, opened by the right button, the Menu key or Shift+F10.
+const MenuItemResource kViewPopupItems[] = {
+    {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
+    {"&Redo\tCtrl+Y", ID_EDIT_REDO},
+    {nullptr, 0},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY},
+    {"&Paste\tCtrl+V", ID_EDIT_PASTE},
+    {nullptr, 0},
+    {"Control Point C&oordinates...\tF2", ID_CONTROL_POINT_COORDINATES},
+};
+const MenuPopupResource kViewPopup[] = {{"View", kViewPopupItems}};
+const MenuResource kMenus[] = {{IDR_MAINFRAME, kMainPopups}, {IDR_VIEW_POPUP, kViewPopup}};
 
 const UINT kToolBarButtons[] = {
     ID_APP_ABOUT, ID_ARROW,   ID_ADD_POINT, ID_SHOW_CYLINDER, ID_SHOW_SURFACE,

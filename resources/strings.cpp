@@ -24,6 +24,7 @@ const StringResource kStrings[] = {
     {ID_SHOW_CONTROL_POINTS, "Show control points of bezier surface\n show control points"},
     {ID_PLANE_PATCH, "Draw a wireframe plane bezier surface\n draw a bezier surface"},
     {ID_TEXTURE, "Apply texture mapping\ntexture mapping"},
+    {ID_CONTROL_POINT_COORDINATES, "Set the selected control point's X, Y and Z exactly\nControl point coordinates"},
 
     {AFX_IDS_APP_TITLE, "Korva"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libxcb1-dev
           libwayland-dev qt6-wayland weston xdotool openbox libgtest-dev libbenchmark-dev xvfb xauth
           fonts-dejavu-core xdg-utils locales dbus at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng
-          clang-tools "$@")
+          clang-tools xclip wl-clipboard "$@")
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()

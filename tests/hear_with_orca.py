@@ -39,7 +39,7 @@ CUT_OFF = "<cut off>"
 PICKED_UP = "old:(-0.300,0.300,0.000) new:(-0.300,0.300,0.000)"
 CARRIED = "old:(-0.300,0.300,0.000) new:(-0.276,0.300,0.006)"
 PUT_DOWN = ("3-D view image Bezier patch, wireframe, control net shown. Dragging moves control points. "
-            "Control point row 1, column 1 selected, at (-0.276, 0.300, 0.006).")
+            "Control point row 1, column 1 selected, at (-0.276, 0.300, 0.006). F2 types its coordinates.")
 # KP_Enter alone is Orca's Where Am I, which reads the focused object.
 WHERE_AM_I = "KP_Enter"
 
@@ -87,6 +87,12 @@ WALK = [
     ("Space puts it down where the view says it is", ["space", WHERE_AM_I], [PUT_DOWN]),
     ("the status bar read aloud says where it went", [READ_STATUS_BAR],
      ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
+    ("Ctrl+Z takes the move back, and says so", ["ctrl+z"], ["Undo: control point row 1, column 1 moved"]),
+    ("Shift+F10 opens the view's menu", ["shift+F10"], ["MENU?"]),
+    ("Escape closes it", ["Escape"], ["ESCAPE?"]),
+    ("F2 opens the point's coordinates on X", ["F2"], ["F2?"]),
+    ("Tab reads the next field", ["Tab"], ["TAB?"]),
+    ("Escape leaves the point", ["Escape"], ["ESC2?"]),
 ]
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")

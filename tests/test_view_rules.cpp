@@ -241,7 +241,7 @@ TEST(ViewRules, TheDescriptionNamesWhatTheKeyboardHolds) {
     const double position[3] = {-0.1, 0.25, 0.0};
     EXPECT_EQ(DescribeKeyboardCursor(position), "Keyboard cursor at X -0.100, Y 0.250, Z 0.000.");
     EXPECT_EQ(DescribeControlPoint({1, 2}, position, false),
-              "Control point row 2, column 3 selected, at (-0.100, 0.250, 0.000).");
+              "Control point row 2, column 3 selected, at (-0.100, 0.250, 0.000). F2 types its coordinates.");
     EXPECT_EQ(DescribeControlPoint({3, 0}, position, true),
               "Control point row 4, column 1 carried to (-0.100, 0.250, 0.000).");
 }

@@ -3,10 +3,14 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <array>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/korvadoc.h"
 #include "dialogs/configdlg.h"
+#include "dialogs/controlpointdlg.h"
 #include "framework/assertions.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
@@ -16,6 +20,7 @@
 #include "scene/shape.h"
 #include "scene/wireframe.h"
 #include "view/keyboardmarks.h"
+#include "view/nettext.h"
 #include "view/viewdescription.h"
 
 IMPLEMENT_DYNCREATE(CKorvaView, CView)
@@ -39,6 +44,11 @@ BEGIN_MESSAGE_MAP(CKorvaView, CView)
     ON_COMMAND(ID_SHRINK, OnShrink)
     ON_COMMAND(ID_RESTORE, OnRestore)
     ON_COMMAND(ID_CONFIGURATION, OnConfiguration)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_COMMAND(ID_CONTROL_POINT_COORDINATES, OnControlPointCoordinates)
     ON_UPDATE_COMMAND_UI(ID_ARROW, OnUpdateArrow)
     ON_UPDATE_COMMAND_UI(ID_ADD_POINT, OnUpdateAddPoint)
     ON_UPDATE_COMMAND_UI(ID_SHOW_CYLINDER, OnUpdateShowCylinder)
@@ -54,9 +64,15 @@ BEGIN_MESSAGE_MAP(CKorvaView, CView)
     ON_UPDATE_COMMAND_UI(ID_STATUS_TEXT, OnUpdateStatusText)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_CONTROL_POINT_COORDINATES, OnUpdateControlPointCoordinates)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CONTEXTMENU()
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
@@ -211,10 +227,7 @@ void CKorvaView::OnDraw(CDC* pDC) {
     TRACE("%s", "OnDraw\r\n");
     if (!wglMakeCurrent(pDC->m_hDC, m_hGLRC)) TraceMakeCurrentFailed();
 
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawScene();
-    if (m_keys.bDriving) DrawKeyboardMarks();
+    DrawFrame();
     glFlush();
     SwapBuffers(pDC->m_hDC);
     wglMakeCurrent(nullptr, nullptr);
@@ -241,6 +254,13 @@ void DrawFilledMesh() {
 }
 
 }  // namespace
+
+void CKorvaView::DrawFrame() {
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawScene();
+    if (m_keys.bDriving) DrawKeyboardMarks();
+}
 
 void CKorvaView::DrawScene() {
     switch (m_settings.m_nMode) {
@@ -432,7 +452,11 @@ void CKorvaView::OnShrink() { ScaleScene(0.5); }
 
 void CKorvaView::OnRestore() {
     if (m_settings.m_nMode == ModeAddPoints) {
-        GetDocument()->ClearShapes();
+        PointsCleared cleared;
+        for (CObject* pObject : GetDocument()->m_shapes)
+            if (const auto* pPoint = dynamic_cast<const CPoint3D*>(pObject))
+                cleared.positions.push_back({pPoint->m_x, pPoint->m_y, pPoint->m_z});
+        DoEdit(std::move(cleared));
         RequestRepaint();
     }
     if (InSurfaceMode(m_settings.m_nMode)) {
@@ -481,6 +505,14 @@ void CKorvaView::OnUpdateShowControlPoints(CCmdUI* pCmdUI) { ShowEnabledAndCheck
 void CKorvaView::OnUpdateDragControlPoints(CCmdUI* pCmdUI) { ShowEnabledAndChecked(pCmdUI); }
 void CKorvaView::OnUpdateFileSave(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
 void CKorvaView::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
+
+void CKorvaView::OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(m_history.CanUndo()); }
+void CKorvaView::OnUpdateEditRedo(CCmdUI* pCmdUI) { pCmdUI->Enable(m_history.CanRedo()); }
+void CKorvaView::OnUpdateEditPaste(CCmdUI* pCmdUI) { ShowEnabled(pCmdUI); }
+
+void CKorvaView::OnUpdateControlPointCoordinates(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(ControlPointCanBeSet(m_settings, m_pPatch->m_bPicked));
+}
 
 void CKorvaView::OnUpdateStatusText(CCmdUI* pCmdUI) {
     pCmdUI->SetText(StatusShows(m_settings) ? m_strStatus.c_str() : "");
@@ -561,19 +593,50 @@ void CKorvaView::OnMouseMove(UINT nFlags, CPoint point) {
 void CKorvaView::PreviewDrag(CPoint point) {
     SetCursor(SystemCursor(IDC_SIZEALL));
     if (point != m_ptLast) {
-        double cursor[3] = {};
-        bool carried = false;
-        {
-            CurrentContext context(this);
-            carried = UnprojectCursor(context, point, m_pPatch->m_pickDepth, cursor);
-        }
-        if (carried) {
-            const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
-            for (int k = 0; k < 3; ++k) m_newPos[k] = (cursor[k] + old[k]) - m_pPatch->m_pickWorld[k];
-            ShowDragText(old);
+        CurrentContext context(this);
+        if (context.IsCurrent()) {
+            const WindowTransform t = ReadWindowTransform();
+            PreviewDragAt(t, point.x, t.viewport[3] - point.y - 1);
         }
     }
     m_ptLast = point;
+}
+
+// A drag starts from the picked point as it stands, never from where the last drag ended:
+// a release before any move then leaves the point where it is.
+void CKorvaView::BeginDrag(CPoint ptDown) {
+    m_bDragging = true;
+    m_ptDown = ptDown;
+    m_ptLast = ptDown;
+    m_keys.carried = CPoint();
+    const double* picked = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
+    for (int k = 0; k < 3; ++k) m_newPos[k] = picked[k];
+}
+
+// With the context current: the point goes where the window position lies at its own
+// depth, carried over by the difference between the point and where the pick found it.
+// Through a matrix that cannot be inverted the preview stays as it was.
+void CKorvaView::PreviewDragAt(const WindowTransform& t, double windowX, double windowY) {
+    const double window[3] = {windowX, windowY, m_pPatch->m_pickDepth};
+    double cursor[3] = {};
+    if (!UnprojectWindow(t, window, cursor)) return;
+    const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
+    for (int k = 0; k < 3; ++k) m_newPos[k] = (cursor[k] + old[k]) - m_pPatch->m_pickWorld[k];
+    ShowDragText(old);
+}
+
+// The point goes where the last preview put it, as one edit.
+void CKorvaView::CommitDrag() {
+    const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
+    const double* old = m_pPatch->m_ctrl[index.nRow][index.nCol];
+    PointMoved moved = {index, {old[0], old[1], old[2]}, {m_newPos[0], m_newPos[1], m_newPos[2]}};
+    CancelDrag();
+    DoEdit(moved);
+}
+
+void CKorvaView::CancelDrag() {
+    m_bDragging = false;
+    m_keys.carried = CPoint();
 }
 
 void CKorvaView::ShowDragText(const double* old) {
@@ -602,13 +665,7 @@ void CKorvaView::OnLButtonDown(UINT, CPoint point) {
         m_ptDown = point;
     } else if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked) {
         SetCapture();
-        m_bDragging = true;
-        m_ptDown = point;
-        // A drag starts from the picked point as it stands, never from where the last
-        // drag ended: a release before any move then leaves the point where it is.
-        m_ptLast = point;
-        const double* picked = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
-        for (int k = 0; k < 3; ++k) m_newPos[k] = picked[k];
+        BeginDrag(point);
     }
 }
 
@@ -649,22 +706,57 @@ bool CKorvaView::Rotate(double dx, double dy) {
 // The point written is where the last move put it; a drag that comes back to its press
 // pixel leaves the net as it was.
 void CKorvaView::EndDrag(CPoint point) {
-    if (m_bDragging) {
-        if (point != m_ptDown) {
-            double* ctrl = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
-            for (int k = 0; k < 3; ++k) ctrl[k] = m_newPos[k];
-            RequestRepaint();
-        }
-        m_bDragging = false;
+    if (m_bDragging && point != m_ptDown) {
+        CommitDrag();
+        RequestRepaint();
     }
+    CancelDrag();
     PickAndShowCursor(point);
 }
 
 void CKorvaView::AddPointAt(CPoint point) {
-    CurrentContext context(this);
     double nearPoint[3] = {};
-    if (UnprojectCursor(context, point, 0.0, nearPoint))
-        GetDocument()->AddShape(new CPoint3D(nearPoint[0], nearPoint[1], nearPoint[2]));
+    {
+        CurrentContext context(this);
+        if (!UnprojectCursor(context, point, 0.0, nearPoint)) return;
+    }
+    DoEdit(PointAdded{{nearPoint[0], nearPoint[1], nearPoint[2]}});
+}
+
+// A double click on a control point opens its coordinates; its second press began a drag
+// that never moved.
+void CKorvaView::OnLButtonDblClk(UINT, CPoint point) {
+    if (GestureOf(m_settings) != Gesture::MoveControlPoint) return;
+    if (m_bDragging) ReleaseCapture();
+    CancelDrag();
+    PickAndShowCursor(point);
+    if (m_pPatch->m_bPicked) OnControlPointCoordinates();
+}
+
+// At the pointer, or, asked for by a key, where the keyboard is.
+void CKorvaView::OnContextMenu(CWnd*, CPoint point) {
+    if (point == CPoint(-1, -1)) {
+        point = KeyboardMenuPoint();
+        ClientToScreen(&point);
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_VIEW_POPUP)) return;
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, GetParentFrame());
+}
+
+// The cursor that adds points, or the selected control point, or else the view's centre.
+CPoint CKorvaView::KeyboardMenuPoint() {
+    CRect client;
+    GetClientRect(&client);
+    const Gesture gesture = GestureOf(m_settings);
+    if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced) return PixelOf(m_keys.cursor);
+    if (gesture == Gesture::MoveControlPoint && m_pPatch->m_bPicked) {
+        CurrentContext context(this);
+        double window[3] = {};
+        if (context.IsCurrent() && SelectedPointOnScreen(window))
+            return CPoint(static_cast<int>(window[0]), client.bottom - 1 - static_cast<int>(window[1]));
+    }
+    return CPoint(client.right / 2, client.bottom / 2);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -693,7 +785,9 @@ void CKorvaView::OnKeyDown(UINT nChar, UINT, UINT) {
             return;
         break;
     case Gesture::MoveControlPoint:
-        if (m_bDragging && nChar == VK_ESCAPE)
+        if (nChar == VK_F2 && m_pPatch->m_bPicked)
+            OnControlPointCoordinates();
+        else if (m_bDragging && nChar == VK_ESCAPE)
             PutBackByKey();
         else if (m_bDragging && arrow)
             CarryByKey(*arrow, bFine);
@@ -794,41 +888,27 @@ void CKorvaView::PickUpByKey() {
     const bool wasSelected = m_pPatch->m_bPicked;
     double window[3] = {};
     if (!SelectControlPoint(index, window) || !wasSelected) return;
-    const double* picked = m_pPatch->m_ctrl[index.nRow][index.nCol];
     CRect client;
     GetClientRect(&client);
-    m_ptDown = CPoint(static_cast<int>(window[0]), client.bottom - 1 - static_cast<int>(window[1]));
-    m_ptLast = m_ptDown;
-    m_bDragging = true;
-    m_keys.carried = CPoint();
-    for (int k = 0; k < 3; ++k) m_newPos[k] = picked[k];
-    ShowDragText(picked);
+    BeginDrag(CPoint(static_cast<int>(window[0]), client.bottom - 1 - static_cast<int>(window[1])));
+    ShowDragText(m_pPatch->m_ctrl[index.nRow][index.nCol]);
 }
 
 // The carried point moves across the screen at its own depth, as under a dragging mouse.
 void CKorvaView::CarryByKey(ArrowKey key, bool bFine) {
     const CPoint step = KeyStep(key, bFine);
     m_keys.carried = CPoint(m_keys.carried.x + step.x, m_keys.carried.y + step.y);
-    const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
     CurrentContext context(this);
     double window[3] = {};
     if (!context.IsCurrent() || !SelectedPointOnScreen(window)) return;
-    window[2] = m_pPatch->m_pickDepth;
-    double cursor[3] = {};
-    if (!UnprojectWindow(ReadWindowTransform(), window, cursor)) return;
-    for (int k = 0; k < 3; ++k) m_newPos[k] = (cursor[k] + old[k]) - m_pPatch->m_pickWorld[k];
-    ShowDragText(old);
+    PreviewDragAt(ReadWindowTransform(), window[0], window[1]);
 }
 
 // As a release: a point carried back to where it was picked up is not written.
 void CKorvaView::PutDownByKey() {
     const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
-    if (m_keys.carried != CPoint()) {
-        double* ctrl = m_pPatch->m_ctrl[index.nRow][index.nCol];
-        for (int k = 0; k < 3; ++k) ctrl[k] = m_newPos[k];
-    }
-    m_bDragging = false;
-    m_keys.carried = CPoint();
+    if (m_keys.carried != CPoint()) CommitDrag();
+    CancelDrag();
     SelectControlPoint(index);
 }
 
@@ -836,8 +916,7 @@ void CKorvaView::PutBackByKey() {
     const double* old = m_pPatch->m_ctrl[m_pPatch->m_nPickRow][m_pPatch->m_nPickCol];
     for (int k = 0; k < 3; ++k) m_newPos[k] = old[k];
     ShowDragText(old);
-    m_bDragging = false;
-    m_keys.carried = CPoint();
+    CancelDrag();
 }
 
 // The status pane shows the new text after the idle pass; a reader hears it then, without
@@ -868,17 +947,25 @@ void CKorvaView::DrawKeyboardMarks() {
 // ---------------------------------------------------------------------------------------
 // Configuration
 
-// An accepted dialog takes effect at the next paint; anything else changes nothing. Light 0
-// is set here alone, so an accepted dialog whose light cannot reach the context changes
-// nothing either: the view never holds a light that the context does not.
+// An accepted dialog takes effect at the next paint, as one edit; anything else changes
+// nothing.
 void CKorvaView::OnConfiguration() {
+    const ViewMode nColourMode = ColourApplies(m_settings.m_nMode) ? m_settings.m_nMode : ModeIdle;
+    const Lighting before = ViewLighting(nColourMode);
     if (m_pConfigDlg->DoModal() != IDOK) return;
+    if (DoEdit(LightingChanged{nColourMode, before, DialogLighting(nColourMode)})) RequestRepaint();
+}
+
+// Light 0 is set here alone, so lighting whose light cannot reach the context changes
+// nothing: the view never holds a light that the context does not. The dialog shows what
+// is set, at its next opening.
+bool CKorvaView::ApplyLighting(const Lighting& lighting, ViewMode nColourMode) {
     {
         CurrentContext context(this);
-        if (!context.IsCurrent()) return;
-        m_fAmbient = m_pConfigDlg->m_fAmbient;
-        m_fDiffuse = m_pConfigDlg->m_fDiffuse;
-        m_nTexMode = m_pConfigDlg->m_nTexMode;
+        if (!context.IsCurrent()) return false;
+        m_fAmbient = lighting.fAmbient;
+        m_fDiffuse = lighting.fDiffuse;
+        m_nTexMode = lighting.nTexMode;
         for (int i = 0; i < 3; ++i) {
             m_ambientLight[i] = m_fAmbient;
             m_diffuseLight[i] = m_fDiffuse;
@@ -886,11 +973,160 @@ void CKorvaView::OnConfiguration() {
         glLightfv(GL_LIGHT0, GL_AMBIENT, m_ambientLight);
         glLightfv(GL_LIGHT0, GL_DIFFUSE, m_diffuseLight);
     }
+    const std::array<double, 3>& colour = lighting.surfaceColour;
+    if (nColourMode == ModeSurface) m_pSurface->SetColor(colour[0], colour[1], colour[2]);
+    if (nColourMode == ModePatch) m_pPatch->SetColor(colour[0], colour[1], colour[2]);
 
-    const double red = m_pConfigDlg->m_fRed;
-    const double green = m_pConfigDlg->m_fGreen;
-    const double blue = m_pConfigDlg->m_fBlue;
-    if (ColourApplies(m_settings.m_nMode)) ShownPatch()->SetColor(red, green, blue);
+    m_pConfigDlg->m_fAmbient = lighting.fAmbient;
+    m_pConfigDlg->m_fDiffuse = lighting.fDiffuse;
+    m_pConfigDlg->m_nTexMode = lighting.nTexMode;
+    m_pConfigDlg->m_fRed = lighting.dialogColour[0];
+    m_pConfigDlg->m_fGreen = lighting.dialogColour[1];
+    m_pConfigDlg->m_fBlue = lighting.dialogColour[2];
+    return true;
+}
 
+// The lighting in effect, with the colour the dialog showed and, in a surface mode, the
+// surface's own.
+Lighting CKorvaView::ViewLighting(ViewMode nColourMode) const {
+    const CConfigDlg& dlg = *m_pConfigDlg;
+    Lighting lighting = {m_fAmbient, m_fDiffuse, m_nTexMode, {dlg.m_fRed, dlg.m_fGreen, dlg.m_fBlue}, {}};
+    const CBezierPatch* patch = nColourMode == ModeSurface ? m_pSurface : m_pPatch;
+    if (nColourMode != ModeIdle) lighting.surfaceColour = {patch->m_color[0], patch->m_color[1], patch->m_color[2]};
+    return lighting;
+}
+
+// The lighting the dialog was accepted with: its colour, widened, is the surface's.
+Lighting CKorvaView::DialogLighting(ViewMode nColourMode) const {
+    const CConfigDlg& dlg = *m_pConfigDlg;
+    Lighting lighting = {dlg.m_fAmbient, dlg.m_fDiffuse, dlg.m_nTexMode, {dlg.m_fRed, dlg.m_fGreen, dlg.m_fBlue}, {}};
+    if (nColourMode != ModeIdle) lighting.surfaceColour = {dlg.m_fRed, dlg.m_fGreen, dlg.m_fBlue};
+    return lighting;
+}
+
+// ---------------------------------------------------------------------------------------
+// Edits
+
+bool CKorvaView::DoEdit(Edit edit) {
+    if (!ApplyEdit(edit, Side::After)) return false;
+    m_history.Record(std::move(edit));
+    return true;
+}
+
+// The values of one side of an edit, exactly as it recorded them.
+bool CKorvaView::ApplyEdit(const Edit& edit, Side side) {
+    const bool after = side == Side::After;
+    if (const auto* moved = std::get_if<PointMoved>(&edit)) {
+        const Position& position = after ? moved->after : moved->before;
+        double* ctrl = m_pPatch->m_ctrl[moved->index.nRow][moved->index.nCol];
+        for (int k = 0; k < 3; ++k) ctrl[k] = position[static_cast<std::size_t>(k)];
+    } else if (const auto* replaced = std::get_if<NetReplaced>(&edit)) {
+        std::memcpy(m_pPatch->m_ctrl, (after ? replaced->after : replaced->before).ctrl, sizeof m_pPatch->m_ctrl);
+    } else if (const auto* added = std::get_if<PointAdded>(&edit)) {
+        const Position& p = added->position;
+        if (after)
+            GetDocument()->AddShape(new CPoint3D(p[0], p[1], p[2]));
+        else
+            GetDocument()->RemoveLastShape();
+    } else if (const auto* cleared = std::get_if<PointsCleared>(&edit)) {
+        if (after)
+            GetDocument()->ClearShapes();
+        else
+            for (const Position& p : cleared->positions) GetDocument()->AddShape(new CPoint3D(p[0], p[1], p[2]));
+    } else if (const auto* lighting = std::get_if<LightingChanged>(&edit)) {
+        return ApplyLighting(after ? lighting->after : lighting->before, lighting->nColourMode);
+    }
+    return true;
+}
+
+ControlNet CKorvaView::PatchNet() const {
+    ControlNet net;
+    std::memcpy(net.ctrl, m_pPatch->m_ctrl, sizeof net.ctrl);
+    return net;
+}
+
+void CKorvaView::OnEditUndo() { TakeStep(m_history.NextUndo(), Side::Before); }
+void CKorvaView::OnEditRedo() { TakeStep(m_history.NextRedo(), Side::After); }
+
+// A step taken back or done again repaints once, and the status bar says which, for the
+// eye and, spoken, for the ear. A drag under way ends where it began.
+void CKorvaView::TakeStep(const Edit* pEdit, Side side) {
+    if (!pEdit) return;
+    CancelDrag();
+    const bool bRedo = side == Side::After;
+    if (!ApplyEdit(*pEdit, side)) return;
+    const std::string text = bRedo ? DescribeRedo(*pEdit) : DescribeUndo(*pEdit);
+    if (bRedo)
+        m_history.Redone();
+    else
+        m_history.Undone();
+    AnnounceStatusChange();
+    if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SetMessageText(text.c_str());
+    RequestRepaint();
+}
+
+// The picture as shown, at the view's device pixels, and in the patch mode the net as text.
+void CKorvaView::OnEditCopy() {
+    CLIPBOARDPICTURE picture;
+    const bool bPicture = ReadPicture(picture);
+    if (!OpenClipboard(this)) return;
+    EmptyClipboard();
+    if (bPicture) SetClipboardData(CF_DIB, picture);
+    if (m_settings.m_nMode == ModePatch) SetClipboardData(CF_TEXT, WriteNet(PatchNet()));
+    CloseClipboard();
+}
+
+// The frame is drawn again into the back buffer, as the last paint drew it, and read there:
+// what a swap has shown is not to be read back.
+bool CKorvaView::ReadPicture(CLIPBOARDPICTURE& picture) {
+    CRect client;
+    GetClientRect(&client);
+    if (client.right <= 0 || client.bottom <= 0) return false;
+    CurrentContext context(this);
+    if (!context.IsCurrent()) return false;
+    DrawFrame();
+    picture.width = client.right;
+    picture.height = client.bottom;
+    picture.rgb.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb.data());
+    return true;
+}
+
+// A net in the text the copy writes becomes the patch's, as one edit; anything else is
+// refused with one message, and the net stays as it was.
+void CKorvaView::OnEditPaste() {
+    if (m_settings.m_nMode != ModePatch) return;
+    std::string text;
+    bool bText = false;
+    if (OpenClipboard(this)) {
+        bText = GetClipboardData(CF_TEXT, text);
+        CloseClipboard();
+    }
+    if (!bText) {
+        AfxMessageBox("The clipboard holds no text to paste as a control net.", MB_ICONEXCLAMATION);
+        return;
+    }
+    NetReplaced replaced = {PatchNet(), PatchNet()};
+    const NetReading reading = ReadNet(text, replaced.after);
+    if (!reading.bRead) {
+        AfxMessageBox(reading.error.c_str(), MB_ICONEXCLAMATION);
+        return;
+    }
+    CancelDrag();
+    DoEdit(replaced);
+    RequestRepaint();
+}
+
+// The selected control point, typed where it should go.
+void CKorvaView::OnControlPointCoordinates() {
+    if (!ControlPointCanBeSet(m_settings, m_pPatch->m_bPicked)) return;
+    CancelDrag();
+    const NetIndex index = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
+    const double* ctrl = m_pPatch->m_ctrl[index.nRow][index.nCol];
+    CControlPointDlg dlg(this, index, ctrl);
+    if (dlg.DoModal() != IDOK) return;
+    DoEdit(PointMoved{index, {ctrl[0], ctrl[1], ctrl[2]}, {dlg.m_dX, dlg.m_dY, dlg.m_dZ}});
     RequestRepaint();
 }

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "framework/afxwin.h"
+#include "view/edithistory.h"
 #include "view/viewkeys.h"
 #include "view/viewrules.h"
 
 class CKorvaDoc;
+struct WindowTransform;
 class CBezierPatch;
 class CConfigDlg;
 
@@ -66,6 +68,11 @@ protected:
     afx_msg void OnShrink();
     afx_msg void OnRestore();
     afx_msg void OnConfiguration();
+    afx_msg void OnEditUndo();
+    afx_msg void OnEditRedo();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnControlPointCoordinates();
     afx_msg void OnUpdateArrow(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAddPoint(CCmdUI* pCmdUI);
     afx_msg void OnUpdateShowCylinder(CCmdUI* pCmdUI);
@@ -81,9 +88,15 @@ protected:
     afx_msg void OnUpdateStatusText(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFileSave(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateControlPointCoordinates(CCmdUI* pCmdUI);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     // Steps the command and mouse handlers share.
@@ -116,6 +129,7 @@ private:
     float m_diffuseLight[4];
     int m_nTexMode;
     ViewSettings m_settings;  // the mode, the tool and the display toggles
+    EditHistory m_history;    // the edits of the net, the points and the lighting
 
     // What the keyboard holds: whether it drives the view (its marks shown until the mouse
     // moves), the cursor that adds points, and how far a control point picked up by key
@@ -130,8 +144,9 @@ private:
     };
     KeyboardHold m_keys;
 
-    // The scene of the mode, with the context current. Each scene sets the state it
-    // draws with and leaves it there for the next.
+    // The frame as a paint draws it, and the scene of the mode, with the context current.
+    // Each scene sets the state it draws with and leaves it there for the next.
+    void DrawFrame();
     void DrawScene();
     void SetUpLitScene();
     void DrawCylinder();
@@ -148,6 +163,27 @@ private:
     void ShowRadio(CCmdUI* pCmdUI) const;
     void ShowEnabledAndChecked(CCmdUI* pCmdUI) const;
     void ShowEnabled(CCmdUI* pCmdUI) const;
+
+    // Every edit is done here, and recorded for undo; each caller repaints. False when it
+    // could not be done (the lighting without the context), and then nothing changed.
+    bool DoEdit(Edit edit);
+    enum class Side { Before, After };
+    bool ApplyEdit(const Edit& edit, Side side);
+    bool ApplyLighting(const Lighting& lighting, ViewMode nColourMode);
+    Lighting ViewLighting(ViewMode nColourMode) const;
+    Lighting DialogLighting(ViewMode nColourMode) const;
+    ControlNet PatchNet() const;
+    void TakeStep(const Edit* pEdit, Side side);
+    bool ReadPicture(CLIPBOARDPICTURE& picture);
+    CPoint KeyboardMenuPoint();
+
+    // A control point's drag, the mouse's and the keys' alike: begun from where the point
+    // stands, previewed at a window position at the point's own depth, then committed as
+    // one edit or cancelled.
+    void BeginDrag(CPoint ptDown);
+    void PreviewDragAt(const WindowTransform& t, double windowX, double windowY);
+    void CommitDrag();
+    void CancelDrag();
 
     // Mouse gestures, each with the context made current where it needs it.
     bool UnprojectCursor(const CurrentContext& context, CPoint point, double depth, double* pObject);

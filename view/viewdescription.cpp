@@ -42,10 +42,12 @@ std::string DescribeKeyboardCursor(const double position[3]) {
     return text;
 }
 
-// Rows and columns are counted from 1, as a listener counts them.
+// Rows and columns are counted from 1, as a listener counts them. A selected point's
+// coordinates can be typed, which a listener cannot see on the menu it never opened.
 std::string DescribeControlPoint(NetIndex index, const double position[3], bool bCarried) {
     std::string text;
     Format(text, "Control point row %d, column %d %s (%0.3f, %0.3f, %0.3f).", index.nRow + 1, index.nCol + 1,
            bCarried ? "carried to" : "selected, at", position[0], position[1], position[2]);
+    if (!bCarried) text += " F2 types its coordinates.";
     return text;
 }

@@ -39,6 +39,8 @@ CommandState CommandStateOf(UINT nID, const ViewSettings& s) {
         return {s.m_nMode == ModePatch, s.m_bShowControlPoints};
     case ID_DRAG_CONTROL_POINTS:
         return {s.m_nMode == ModePatch && s.m_bShowControlPoints, s.m_nTool == ToolMovePoints};
+    case ID_EDIT_PASTE:
+        return {s.m_nMode == ModePatch, false};  // only the patch's net is pasted
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
         return {false, false};  // nothing is ever written to disk
@@ -50,6 +52,10 @@ CommandState CommandStateOf(UINT nID, const ViewSettings& s) {
 bool StatusShows(const ViewSettings& s) {
     return s.m_nMode == ModeAddPoints || s.m_nTool == ToolRotate ||
            (s.m_nMode == ModePatch && s.m_nTool == ToolMovePoints);
+}
+
+bool ControlPointCanBeSet(const ViewSettings& s, bool bPicked) {
+    return GestureOf(s) == Gesture::MoveControlPoint && bPicked;
 }
 
 bool InSurfaceMode(ViewMode nMode) { return nMode == ModeCylinder || nMode == ModeSurface || nMode == ModePatch; }

@@ -48,6 +48,10 @@ ViewSettings Entered(const ViewSettings& settings, ViewMode nMode);
 enum class Gesture { None, Rotate, MoveControlPoint, AddPoint };
 Gesture GestureOf(const ViewSettings& settings);
 
+// A control point's coordinates can be typed while the mouse or the keys can move the
+// point that is selected.
+bool ControlPointCanBeSet(const ViewSettings& settings, bool bPicked);
+
 // The dialog's colour applies to the two surfaces, its texture mode to the patch alone.
 bool ColourApplies(ViewMode nMode);
 bool TexModeApplies(ViewMode nMode);

@@ -17,11 +17,12 @@ namespace {
 
 constexpr char kParseRealPrompt[] = "Please enter a number.";
 constexpr char kIntRangePrompt[] = "Please enter an integer between %1 and %2.";
+constexpr char kRealRangePrompt[] = "Please enter a number between %1 and %2.";
 
-std::string FormatPrompt(const char* prompt, UINT first, UINT second) {
+std::string FormatPrompt(const char* prompt, const std::string& first, const std::string& second) {
     std::string text = prompt;
-    const auto replace = [&text](const char* marker, UINT value) {
-        if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, 2, std::to_string(value));
+    const auto replace = [&text](const char* marker, const std::string& value) {
+        if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, 2, value);
     };
     replace("%1", first);
     replace("%2", second);
@@ -80,20 +81,44 @@ void CDataExchange::Fail() {
     throw CUserException();
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
+namespace {
+
+// The edit box of a number: written as format writes it, read as scan reads it.
+template <typename Number, typename Write, typename Scan>
+void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, Write format, Scan scan) {
     auto* edit = qobject_cast<QLineEdit*>(pDX->PrepareEditCtrl(nIDC)->Native().AsWidget());
     if (!edit) {
         TRACE("Error: control %d is not an edit box.\n", nIDC);
         throw CUserException();
     }
     if (!pDX->m_bSaveAndValidate) {
-        edit->setText(QString::fromStdString(fw::FormatDialogFloat(value, DecimalSeparator())));
+        edit->setText(QString::fromStdString(format(value, DecimalSeparator())));
         return;
     }
-    if (!fw::ScanDialogFloat(edit->text().toUtf8().constData(), DecimalSeparator(), value)) {
+    if (!scan(edit->text().toUtf8().constData(), DecimalSeparator(), value)) {
         AfxMessageBox(kParseRealPrompt, MB_OK);
         pDX->Fail();
     }
+}
+
+// A value out of range warns when the dialog opens, and stops the exchange as it closes.
+void FailOutOfRange(CDataExchange* pDX, const std::string& prompt) {
+    if (!pDX->m_bSaveAndValidate) {
+        TRACE("%s", "Warning: initial dialog data is out of range.\n");
+        return;
+    }
+    AfxMessageBox(prompt.c_str(), MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
+    ExchangeNumber(pDX, nIDC, value, fw::FormatDialogFloat, fw::ScanDialogFloat);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
+    ExchangeNumber(pDX, nIDC, value, fw::FormatDialogDouble, fw::ScanDialogDouble);
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
@@ -108,10 +133,10 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 
 void DDV_MinMaxUInt(CDataExchange* pDX, float value, UINT minVal, UINT maxVal) {
     if (fw::IntegerPartInRange(value, minVal, maxVal)) return;
-    if (!pDX->m_bSaveAndValidate) {
-        TRACE("%s", "Warning: initial dialog data is out of range.\n");
-        return;
-    }
-    AfxMessageBox(FormatPrompt(kIntRangePrompt, minVal, maxVal).c_str(), MB_ICONEXCLAMATION);
-    pDX->Fail();
+    FailOutOfRange(pDX, FormatPrompt(kIntRangePrompt, std::to_string(minVal), std::to_string(maxVal)));
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal) {
+    if (minVal <= value && value <= maxVal) return;
+    FailOutOfRange(pDX, FormatPrompt(kRealRangePrompt, fw::FormatBound(minVal), fw::FormatBound(maxVal)));
 }

@@ -11,8 +11,8 @@
 #include <QToolBar>
 
 #include "framework/qt/accessibleview.h"
-#include "framework/qt/actioncmdui.h"
 #include "framework/qt/liveregion.h"
+#include "framework/qt/commandmenu.h"
 #include "framework/qt/menubarkeys.h"
 #include "framework/app.h"
 #include "framework/controlbars.h"
@@ -140,26 +140,7 @@ void CFrameWnd::LoadMenu(UINT nIDResource) {
     auto* window = static_cast<QMainWindow*>(Native().AsWidget());
     for (const MenuPopupResource& popup : menu->popups) {
         QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(popup.text));
-        for (const MenuItemResource& item : popup.items) {
-            if (!item.text) {
-                qmenu->addSeparator();
-                continue;
-            }
-            QAction* action = qmenu->addAction(QString::fromUtf8(item.text));
-            action->setData(item.nID);
-            const UINT id = item.nID;
-            QObject::connect(action, &QAction::triggered, window, [this, id] { OnCommand(id); });
-            QObject::connect(action, &QAction::hovered, window, [this, id] { SetMessageText(id); });
-        }
-        // Menu items are brought up to date just before the menu opens.
-        QObject::connect(qmenu, &QMenu::aboutToShow, window, [this, qmenu] {
-            for (QAction* action : qmenu->actions()) {
-                if (action->isSeparator()) continue;
-                fw::ActionCmdUI state(action, action->data().toUInt());
-                state.DoUpdate(this, TRUE);
-            }
-        });
-        QObject::connect(qmenu, &QMenu::aboutToHide, window, [this] { SetMessageText(0u); });
+        fw::FillCommandMenu(qmenu, popup, this);
     }
     new fw::MenuBarKeys(window->menuBar());
 }

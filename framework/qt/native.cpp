@@ -21,6 +21,14 @@ QSize NativeHandle::ClientSize() const {
     return m_widget ? m_widget->size() : QSize(0, 0);
 }
 
+QPoint NativeHandle::ClientToScreen(QPoint client) const {
+    if (m_window) {
+        const qreal ratio = m_window->devicePixelRatio();
+        return m_window->mapToGlobal(QPointF(client) / ratio).toPoint() * ratio;
+    }
+    return m_widget ? m_widget->mapToGlobal(client) : client;
+}
+
 void NativeHandle::RequestRepaint() {
     if (m_window) m_window->requestUpdate();
     else if (m_widget) m_widget->update();

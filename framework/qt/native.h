@@ -36,6 +36,8 @@ public:
     bool IsVisible() const;
     // In device pixels: a surface window is drawn at the screen's full resolution.
     QSize ClientSize() const;
+    // A client position to the screen's, both in device pixels.
+    QPoint ClientToScreen(QPoint client) const;
     void RequestRepaint();
     void ShowCursor(const QCursor& cursor);
     // Takes or gives back the pointer; false when the window system refused it (Wayland

@@ -7,6 +7,7 @@
 #include "framework/qt/private.h"
 
 #include <QPointer>
+#include <QMimeData>
 #include <QProcess>
 #include <QWidget>
 #include <memory>
@@ -18,6 +19,12 @@
 class CWnd;
 
 namespace fw {
+
+// The clipboard between OpenClipboard and CloseClipboard: what will go to the desktop.
+struct OpenClipboardState {
+    bool open = false;
+    std::unique_ptr<QMimeData> pending;
+};
 
 struct Runtime {
     Runtime() = default;
@@ -39,6 +46,7 @@ struct Runtime {
     // The help viewer started and not yet known to have opened the page or failed.
     QPointer<QProcess> helpViewer;
 
+    OpenClipboardState clipboard;
     // Where trace lines go instead of stderr.
     TraceSink traceSink;
 

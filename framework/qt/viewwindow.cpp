@@ -35,6 +35,7 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_holder) return false;
     switch (event->type()) {
     case QEvent::KeyPress:
+        if (SendContextMenuKey(static_cast<QKeyEvent*>(event))) return true;
         SendKeyDown(static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusIn:
@@ -75,12 +76,28 @@ UINT VirtualKeyOf(const QKeyEvent& event) {
         return VK_SPACE;
     case Qt::Key_Escape:
         return VK_ESCAPE;
+    case Qt::Key_F2:
+        return VK_F2;
     default:
         return 0;
     }
 }
 
 }  // namespace
+
+// The Menu key and Shift+F10 ask for the view's menu where the keyboard is, which the view
+// alone knows: the point is (-1, -1).
+bool ViewWindow::SendContextMenuKey(const QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) return false;
+    AFX_MSG msg;
+    msg.message = WM_CONTEXTMENU;
+    msg.pWnd = m_view;
+    msg.point = CPoint(-1, -1);
+    m_view->Dispatch(msg);
+    return true;
+}
 
 // The key goes on to Qt's own handling all the same, as it did before the view heard it.
 void ViewWindow::SendKeyDown(const QKeyEvent* event) {
@@ -135,6 +152,7 @@ void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
     const QPointF pos = event->position() * ratio;
     AFX_MSG msg;
     msg.message = message;
+    msg.pWnd = m_view;
     msg.point = CPoint(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
     if (!Hears(msg.point)) return;
     const Qt::MouseButtons buttons = event->buttons();
@@ -146,6 +164,8 @@ void ViewWindow::SendMouse(unsigned message, QMouseEvent* event) {
     // The window class's cursor comes back on every move unless the class has none.
     if (message == WM_MOUSEMOVE)
         if (HCURSOR classCursor = m_view->Native().classCursor) SetCursor(classCursor);
+    // The menu's point is on the screen.
+    if (message == WM_CONTEXTMENU) m_view->ClientToScreen(&msg.point);
     m_view->Dispatch(msg);
 }
 
@@ -160,8 +180,15 @@ void ViewWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);
 }
 
+// The right button's release asks for the view's menu, as on the desktops that open a
+// menu once the button is let go.
 void ViewWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
+    if (event->button() == Qt::RightButton) SendMouse(WM_CONTEXTMENU, event);
+}
+
+void ViewWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDBLCLK, event);
 }
 
 // Keys reach this window only when the window system sends them here rather than to the

@@ -31,12 +31,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     bool Hears(CPoint point) const;
     void SendMouse(unsigned message, QMouseEvent* event);
+    bool SendContextMenuKey(const QKeyEvent* event);
     void SendKey(QKeyEvent* event);
     void SendKeyDown(const QKeyEvent* event);
     CView* m_view;

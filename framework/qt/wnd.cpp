@@ -3,6 +3,10 @@
 // default window procedure behind it, and no window class or extended style.
 #include "framework/wnd.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "framework/dc.h"
 #include "framework/qt/native.h"
 #include "framework/qt/runtime.h"
@@ -90,6 +94,20 @@ CWnd* CWnd::GetDlgItem(int nID) const {
     return it == m_native->children.end() ? nullptr : it->second;
 }
 
+void CWnd::SetWindowText(const char* lpszString) {
+    QWidget* w = m_native->AsWidget();
+    if (!w) return;
+    const QString text = QString::fromUtf8(lpszString);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else
+        w->setWindowTitle(text);
+}
+
 void CWnd::Invalidate(BOOL) {
     if (auto* hooks = fw::TestHooks()) ++hooks->repaintRequests;
     m_native->RequestRepaint();
@@ -109,6 +127,11 @@ void CWnd::GetClientRect(CRect* rect) const {
     *rect = CRect(0, 0, size.width(), size.height());
 }
 
+void CWnd::ClientToScreen(CPoint* point) const {
+    const QPoint screen = m_native->ClientToScreen(QPoint(point->x, point->y));
+    *point = CPoint(screen.x(), screen.y());
+}
+
 int CWnd::OnCreate(LPCREATESTRUCT) { return 0; }
 void CWnd::OnDestroy() {}
 void CWnd::OnSize(UINT, int, int) {}
@@ -117,5 +140,7 @@ void CWnd::OnMouseMove(UINT, CPoint) {}
 void CWnd::OnKeyDown(UINT, UINT, UINT) {}
 void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnLButtonUp(UINT, CPoint) {}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {}
+void CWnd::OnContextMenu(CWnd*, CPoint) {}
 void CWnd::OnPaletteChanged(CWnd*) {}
 BOOL CWnd::OnQueryNewPalette() { return FALSE; }

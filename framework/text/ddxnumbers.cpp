@@ -1,6 +1,7 @@
 #include "framework/text/ddxnumbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -42,21 +43,42 @@ std::string WithDecimalPoint(const char* text, std::string_view decimalSeparator
     return number;
 }
 
+// A comma desktop reads its own comma; every other keeps the point (see the header).
+std::string WithSeparator(std::string written, std::string_view decimalSeparator) {
+    if (decimalSeparator == ",") std::replace(written.begin(), written.end(), '.', ',');
+    return written;
+}
+
 }  // namespace
 
 std::string FormatDialogFloat(float value, std::string_view decimalSeparator) {
     const CNumericLocale numbers;
     char text[64];
     std::snprintf(text, sizeof text, "%.*g", FLT_DIG, static_cast<double>(value));
-    std::string written = text;
-    if (decimalSeparator == ",") std::replace(written.begin(), written.end(), '.', ',');
-    return written;
+    return WithSeparator(text, decimalSeparator);
+}
+
+std::string FormatDialogDouble(double value, std::string_view decimalSeparator) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return WithSeparator(std::string(text, written.ptr), decimalSeparator);
+}
+
+std::string FormatBound(double value) {
+    const CNumericLocale numbers;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", DBL_DIG, value);
+    return text;
+}
+
+bool ScanDialogDouble(const char* text, std::string_view decimalSeparator, double& value) {
+    const CNumericLocale numbers;
+    return std::sscanf(WithDecimalPoint(text, decimalSeparator).c_str(), "%lf", &value) == 1;
 }
 
 bool ScanDialogFloat(const char* text, std::string_view decimalSeparator, float& value) {
-    const CNumericLocale numbers;
     double scanned = 0.0;
-    if (std::sscanf(WithDecimalPoint(text, decimalSeparator).c_str(), "%lf", &scanned) != 1) return false;
+    if (!ScanDialogDouble(text, decimalSeparator, scanned)) return false;
     value = NarrowToFloat(scanned);
     return true;
 }

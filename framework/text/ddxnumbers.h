@@ -23,6 +23,16 @@ std::string FormatDialogFloat(float value, std::string_view decimalSeparator);
 // number. A double beyond float's range becomes the infinity of its sign.
 bool ScanDialogFloat(const char* text, std::string_view decimalSeparator, float& value);
 
+// A double as its shortest text that reads back to the same double ("0.1", "0.30000000000000004"),
+// the C way but for the comma of a comma desktop, as FormatDialogFloat.
+std::string FormatDialogDouble(double value, std::string_view decimalSeparator);
+
+// One double scanned as ScanDialogFloat scans, with no narrowing.
+bool ScanDialogDouble(const char* text, std::string_view decimalSeparator, double& value);
+
+// A bound of a range as a message shows it: up to 15 significant digits, the C way.
+std::string FormatBound(double value);
+
 // The value's integer part, truncated toward zero and taken as unsigned, lies between
 // minVal and maxVal. A value without a 32-bit integer part (NaN, an infinity, a magnitude
 // of 2^31 or more) does not.

@@ -1,0 +1,31 @@
+#include "framework/qt/commandmenu.h"
+
+#include "framework/frame.h"
+#include "framework/qt/actioncmdui.h"
+#include "framework/resources.h"
+
+namespace fw {
+
+void FillCommandMenu(QMenu* menu, const MenuPopupResource& popup, CFrameWnd* frame) {
+    for (const MenuItemResource& item : popup.items) {
+        if (!item.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(item.text));
+        action->setData(item.nID);
+        const UINT id = item.nID;
+        QObject::connect(action, &QAction::triggered, menu, [frame, id] { frame->OnCommand(id); });
+        QObject::connect(action, &QAction::hovered, menu, [frame, id] { frame->SetMessageText(id); });
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, frame] {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            ActionCmdUI state(action, action->data().toUInt());
+            state.DoUpdate(frame, TRUE);
+        }
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [frame] { frame->SetMessageText(0u); });
+}
+
+}  // namespace fw
