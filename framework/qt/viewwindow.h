@@ -39,6 +39,7 @@ private:
     void SendMouse(unsigned message, QMouseEvent* event);
     void SendKey(QKeyEvent* event);
     void SendKeyDown(const QKeyEvent* event);
+    void UpdateKeysPrompt();
     CView* m_view;
     QPointer<QWidget> m_holder;
     const bool m_pointerThroughHolder;
