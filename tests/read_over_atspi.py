@@ -166,7 +166,7 @@ class Reading(unittest.TestCase):
                                  ("show control points", "Bezier patch, wireframe, control net shown."),
                                  ("Enable drag control points", "Bezier patch, wireframe, control net shown. "
                                                                 "Dragging moves control points. Arrow keys choose "
-                                                                "a control point, Enter or Space picks it up.")]:
+                                                                "a control point, Enter picks it up.")]:
                 press(self.korva.node(name=button))
                 self.assertTrue(wait_for(lambda: told in heard, 30), (button, heard))
         finally:

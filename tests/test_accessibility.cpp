@@ -218,7 +218,7 @@ TEST_F(Accessibility, TheViewIsANamedGraphicThatSaysWhatItShows) {
     }
     EXPECT_EQ(view->text(QAccessible::Description),
               "Bezier patch, textured, control net shown. Dragging moves control points. "
-              "Arrow keys choose a control point, Enter or Space picks it up.");
+              "Arrow keys choose a control point, Enter picks it up.");
     // Nothing in the toolbar that a reader meets unnamed or hidden.
     QAccessibleInterface* bar = NodeOf(tree, korva.ToolBar());
     ASSERT_NE(bar, nullptr);

@@ -81,12 +81,10 @@ TEST(KeyPhrases, EnlargeShrinkAndRestoreSayWhatTheyDid) {
 
 // Each gesture names its keys; with none the view has no keys to name.
 TEST(KeyPhrases, ThePromptNamesTheKeysOfTheGesture) {
-    EXPECT_EQ(KeysPrompt(Gesture::Rotate, false), "Arrow keys turn the scene 15 degrees, with Shift 1 degree");
-    EXPECT_EQ(KeysPrompt(Gesture::AddPoint, false),
-              "Arrow keys move the cross (Shift: small steps), Enter or Space adds a point there");
-    EXPECT_EQ(KeysPrompt(Gesture::MoveControlPoint, false),
-              "Arrow keys choose a control point, Enter or Space picks it up");
+    EXPECT_EQ(KeysPrompt(Gesture::Rotate, false), "Arrow keys turn the scene 15 degrees, 1 degree with Shift");
+    EXPECT_EQ(KeysPrompt(Gesture::AddPoint, false), "Arrow keys move the cross, Enter adds a point there");
+    EXPECT_EQ(KeysPrompt(Gesture::MoveControlPoint, false), "Arrow keys choose a control point, Enter picks it up");
     EXPECT_EQ(KeysPrompt(Gesture::MoveControlPoint, true),
-              "Arrow keys carry the point (Shift: small steps), Enter or Space puts it down, Escape puts it back");
+              "Arrow keys carry it, Enter puts it down, Escape puts it back");
     EXPECT_EQ(KeysPrompt(Gesture::None, false), "");
 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <QWidget>
 #include <array>
 #include <string>
 #include <vector>
@@ -298,17 +299,16 @@ TEST_F(ViewKeys, TheMessagePaneAndTheDescriptionNameTheViewsKeys) {
     korva.Command(ID_SHOW_SURFACE);
     korva.Command(ID_ROTATE);
     korva.Idle();
-    const std::string turns = "Arrow keys turn the scene 15 degrees, with Shift 1 degree";
+    const std::string turns = "Arrow keys turn the scene 15 degrees, 1 degree with Shift";
     EXPECT_EQ(korva.MessageText(), turns);
     EXPECT_NE(Description().find(turns + "."), std::string::npos) << Description();
 
     StartDraggingPoints();
     korva.Idle();
-    EXPECT_EQ(korva.MessageText(), "Arrow keys choose a control point, Enter or Space picks it up");
+    EXPECT_EQ(korva.MessageText(), "Arrow keys choose a control point, Enter picks it up");
     Press(Qt::Key_Down);
     Press(Qt::Key_Space);
-    const std::string carries =
-        "Arrow keys carry the point (Shift: small steps), Enter or Space puts it down, Escape puts it back";
+    const std::string carries = "Arrow keys carry it, Enter puts it down, Escape puts it back";
     EXPECT_EQ(korva.MessageText(), carries);
     EXPECT_NE(Description().find(carries + "."), std::string::npos) << Description();
 
@@ -321,4 +321,14 @@ TEST_F(ViewKeys, TheMessagePaneAndTheDescriptionNameTheViewsKeys) {
         << "the toolbar's button prompts instead";
     typed(Qt::Key_Escape);
     EXPECT_EQ(korva.MessageText(), carries) << "back in the view";
+
+    // The keyboard goes to another window and comes back, with no input to the frame.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(korva.MessageText(), "Ready");
+    korva.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window()));
+    EXPECT_EQ(korva.MessageText(), carries);
 }

@@ -94,13 +94,12 @@ std::string RestorePhrase(ViewMode nMode, std::size_t nPointsDeleted) {
 std::string KeysPrompt(Gesture gesture, bool bCarrying) {
     switch (gesture) {
     case Gesture::Rotate:
-        return "Arrow keys turn the scene " + Degrees(false) + ", with Shift " + Degrees(true);
+        return "Arrow keys turn the scene " + Degrees(false) + ", " + Degrees(true) + " with Shift";
     case Gesture::AddPoint:
-        return "Arrow keys move the cross (Shift: small steps), Enter or Space adds a point there";
+        return "Arrow keys move the cross, Enter adds a point there";
     case Gesture::MoveControlPoint:
-        return bCarrying ? "Arrow keys carry the point (Shift: small steps), Enter or Space puts it down, "
-                           "Escape puts it back"
-                         : "Arrow keys choose a control point, Enter or Space picks it up";
+        return bCarrying ? "Arrow keys carry it, Enter puts it down, Escape puts it back"
+                         : "Arrow keys choose a control point, Enter picks it up";
     case Gesture::None:
         break;
     }

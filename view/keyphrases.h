@@ -41,6 +41,7 @@ std::string ScalePhrase(double factor, bool bScaled);
 // does nothing.
 std::string RestorePhrase(ViewMode nMode, std::size_t nPointsDeleted);
 
-// The keys the view answers in its gesture, as a button's prompt says what the button does;
-// empty where the view has none.
+// The keys the view answers in its gesture, as a button's prompt says what the button does:
+// short enough for the message pane, with the guide keeping the full table; empty where the
+// view has none.
 std::string KeysPrompt(Gesture gesture, bool bCarrying);

@@ -1,11 +1,14 @@
 // AT-SPI has no notification event for a desktop program's widgets: a notification reaches a
-// reader as an object of the notification role inside the window that raised it, whose name
-// is the text, shown as it is raised. A reader speaks it once, as it comes, after what it is
-// saying.
+// reader as an object of the notification role, whose name is the text, shown as it is
+// raised. A reader speaks it once, as it comes, after what it is saying; Orca says the role's
+// name first ("notification ...") unless the object lies in a status bar, so a window's
+// notifications are shown in its frame's status bar where it has one.
 #include "framework/qt/notification.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -37,12 +40,12 @@ QAccessibleInterface* NoticeFactory(const QString&, QObject* object) {
     return object && object->property(kNotice).isValid() ? new NoticeReading(object) : nullptr;
 }
 
-// The window's notice, made with the first notification and gone with the window.
-QObject* NoticeOf(QWidget* window) {
+// The host's notice, made with the first notification and gone with the host.
+QObject* NoticeOf(QWidget* host) {
     fw::InstallAccessibleFactoryOnce<NoticeFactory>();
-    for (QObject* child : window->children())
+    for (QObject* child : host->children())
         if (child->property(kNotice).isValid()) return child;
-    auto* notice = new QObject(window);
+    auto* notice = new QObject(host);
     notice->setProperty(kNotice, QString());
     return notice;
 }
@@ -55,13 +58,19 @@ QWidget* ReadAs(HWND hwnd) {
     return view ? view->Holder() : nullptr;
 }
 
+QWidget* NoticeHost(QWidget* widget) {
+    if (auto* frame = qobject_cast<QMainWindow*>(widget->window()))
+        if (auto* bar = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) return bar;
+    return widget;
+}
+
 }  // namespace
 
 void UiaRaiseNotificationEvent(HWND hwnd, const char* displayString) {
     QWidget* window = ReadAs(hwnd);
     if (!window || !displayString || !*displayString) return;
     fw::Runtime& runtime = fw::GetRuntime();
-    runtime.notifier = window;
+    runtime.notifier = NoticeHost(window);
     runtime.notification = QString::fromUtf8(displayString);
 }
 
@@ -69,10 +78,10 @@ namespace fw {
 
 void TellNotification() {
     Runtime& runtime = GetRuntime();
-    QWidget* window = runtime.notifier;
+    QWidget* host = runtime.notifier;
     runtime.notifier = nullptr;
-    if (!window) return;
-    QObject* notice = NoticeOf(window);
+    if (!host) return;
+    QObject* notice = NoticeOf(host);
     notice->setProperty(kNotice, runtime.notification);
     if (auto* hooks = TestHooks()) hooks->toldReader.push_back(runtime.notification.toStdString());
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);

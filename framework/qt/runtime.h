@@ -34,8 +34,8 @@ struct Runtime {
     bool idlePending = false;
     int idlePasses = 0;
 
-    // The notification raised since the last idle pass, and the window that raised it, to be
-    // told to a reader after the pass.
+    // The notification raised since the last idle pass, and the widget that shows it to a
+    // reader, to be told after the pass.
     QPointer<QWidget> notifier;
     QString notification;
 
