@@ -1,6 +1,7 @@
 // The main frame: menu, docked control bars, the view in its centre, command routing.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/wnd.h"
@@ -40,9 +41,13 @@ public:
     virtual void OnUpdateFrameTitle();
     virtual void OnIdleUpdateCmdUI();
 
-    // The message pane's text: a command's prompt, or the idle text for 0.
+    // The message pane's text: a command's prompt, or the idle text for 0. While the active
+    // view has the keyboard, the keys it names stand in for the idle text.
     void SetMessageText(UINT nID);
     void SetMessageText(const char* lpszText);
+    // Shows the idle text anew, if it is what the pane shows: the view's keys change with its
+    // mode, and the keyboard comes to the view and leaves it.
+    void UpdateIdleMessage();
 
     // Views and control bars register themselves as they are created.
     void AddView(CView* pView);
@@ -70,6 +75,10 @@ private:
     CView* m_pActiveView = nullptr;
     std::vector<CView*> m_views;
     std::vector<CControlBar*> m_controlBars;
+    void ShowMessage(const char* lpszText);
+    std::string KeysOfFocusedView() const;
+
+    bool m_bIdleMessage = false;  // the pane shows the idle text, or the view's keys for it
     UINT m_nIDResource = 0;
     DWORD m_dwDockStyle = 0;
 };

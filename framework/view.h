@@ -34,6 +34,9 @@ public:
     // What a screen reader says of the view: its name, and what it shows now.
     virtual std::string GetAccessibleName() const { return {}; }
     virtual std::string GetAccessibleDescription() const { return {}; }
+    // The keys the view answers now, which the message pane shows while it has the keyboard
+    // and no command's prompt shows; empty leaves the idle text.
+    virtual std::string GetKeysPrompt() const { return {}; }
 
     CDocument* m_pDocument = nullptr;
 

@@ -4,10 +4,8 @@
 #include "framework/afxtypes.h"
 #include "framework/input.h"
 
-inline constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
-inline constexpr LONG OBJID_CLIENT = -4;
-inline constexpr LONG CHILDID_SELF = 0;
-
-// The live region of hwnd changed: a reader hears its text once the idle pass that follows
-// the input has shown it, without cutting off what it is saying. No other event is offered.
-void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild);
+// A reader is told displayString on behalf of hwnd: what the input did, in words of its own
+// rather than in the text a window shows. It hears them once the idle pass that follows the
+// input is done, without being cut off in what it is saying; of several raised for one input,
+// the last ("most recent", the only processing offered).
+void UiaRaiseNotificationEvent(HWND hwnd, const char* displayString);

@@ -22,8 +22,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 READ_STATUS_BAR = "Insert+KP_Enter Insert+KP_Enter"
 PATCH_BUTTON = ["draw a bezier surface.", "selected radio button", "Draw a wireframe plane bezier surface."]
 VIEW_SHOWS_PATCH = ["3-D view image.", "Bezier patch, wireframe, control net hidden."]
-ROTATES = "Bezier patch, wireframe, control net hidden. Dragging rotates the scene."
-MOVES_POINTS = "Bezier patch, wireframe, control net shown. Dragging moves control points."
+# While the view has the keyboard, the status bar's message line and the view's description
+# name the keys of its mode and tool.
+TURN_KEYS = "Arrow keys turn the scene 15 degrees, 1 degree with Shift"
+WALK_KEYS = "Arrow keys choose a control point, Enter picks it up"
+CROSS_KEYS = "Arrow keys move the cross, Enter adds a point there"
+ROTATES = f"Bezier patch, wireframe, control net hidden. Dragging rotates the scene. {TURN_KEYS}."
+MOVES_POINTS = f"Bezier patch, wireframe, control net shown. Dragging moves control points. {WALK_KEYS}."
+ADDS_POINTS = f"Points, 0 points added. Clicking adds a point. {CROSS_KEYS}."
 
 # Orca stops what it is saying as a key goes down, and otherwise only on an event that asks
 # for it (a window deactivated, an active descendant changed); each such stop that no key
@@ -35,13 +41,16 @@ KEY_PRESS_ENDS = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
 CUT_OFF = "<cut off>"
 
 # The first arrow selects the net's first point; the keys pick it up and carry it 10 pixels
-# right, and put it down there.
-PICKED_UP = "old:(-0.300,0.300,0.000) new:(-0.300,0.300,0.000)"
+# right, and put it down there. A reader hears each step in a phrase of its own, which Orca
+# ends with a full stop; the status bar keeps the drag's text.
+CARRIED_TO = "-0.276, 0.300, 0.006"
 CARRIED = "old:(-0.300,0.300,0.000) new:(-0.276,0.300,0.006)"
 PUT_DOWN = ("3-D view image Bezier patch, wireframe, control net shown. Dragging moves control points. "
-            "Control point row 1, column 1 selected, at (-0.276, 0.300, 0.006). F2 types its coordinates.")
+            f"Control point row 1, column 1 selected, at (-0.276, 0.300, 0.006). F2 types its coordinates. {WALK_KEYS}.")
 # KP_Enter alone is Orca's Where Am I, which reads the focused object.
 WHERE_AM_I = "KP_Enter"
+# One step right of the centre of the view, where the cross starts.
+CROSS_AT = "0.025, -0.004, 1.000"
 
 # (what the user does, the keys, what Orca says after the last of them). Each entry of the
 # keys is one press (or presses typed at once); Orca's words ("push button", "selected radio
@@ -73,7 +82,7 @@ WALK = [
     ("back on to Rotate", ["Left"] * 3, ["rotate check box not checked.", "Enable rotate by drag mouse in client area."]),
     ("Rotate on", ["space"], ["checked"]),
     ("Tab to the view, which says a drag turns the scene", ["Tab"], ["3-D view image.", ROTATES]),
-    ("Right turns the scene 15 degrees", ["Right"], ["angle 15.000 vector (62.500,0.000)"]),
+    ("Right turns the scene 15 degrees", ["Right"], ["turned 15 degrees right."]),
     ("Shift+Tab comes back on Rotate", ["shift+Tab"], ["Toolbar tool bar", "rotate check box checked.",
                                                         "Enable rotate by drag mouse in client area."]),
     ("on to Show control points", ["Right"] * 6, ["show control points check box not checked.",
@@ -82,17 +91,33 @@ WALK = [
     ("Left to the drag of control points", ["Left"], ["Enable drag control points check box not checked."]),
     ("the drag on", ["space"], ["checked"]),
     ("Tab to the view, which says a drag moves control points", ["Tab"], ["3-D view image.", MOVES_POINTS]),
-    ("Right selects the first point and Space picks it up", ["Right", "space"], [PICKED_UP]),
-    ("Right carries it", ["Right"], [CARRIED]),
-    ("Space puts it down where the view says it is", ["space", WHERE_AM_I], [PUT_DOWN]),
-    ("the status bar read aloud says where it went", [READ_STATUS_BAR],
-     ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
-    ("Ctrl+Z takes the move back, and says so", ["ctrl+z"], ["Undo: control point row 1, column 1 moved"]),
-    ("Shift+F10 opens the view's menu", ["shift+F10"], ["MENU?"]),
-    ("Escape closes it", ["Escape"], ["ESCAPE?"]),
-    ("F2 opens the point's coordinates on X", ["F2"], ["F2?"]),
-    ("Tab reads the next field", ["Tab"], ["TAB?"]),
-    ("Escape leaves the point", ["Escape"], ["ESC2?"]),
+    ("Right selects the first point", ["Right"], ["row 1, column 1: -0.300, 0.300, 0."]),
+    ("Space picks it up", ["space"], ["picked up."]),
+    ("Right carries it", ["Right"], [f"{CARRIED_TO}."]),
+    ("Space puts it down", ["space"], [f"put down at {CARRIED_TO}."]),
+    ("the view says where it is", [WHERE_AM_I], [PUT_DOWN]),
+    ("the status bar read aloud says where it went, and the keys", [READ_STATUS_BAR],
+     ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", f"{WALK_KEYS}.", CARRIED]),
+    ("Space picks it up again", ["space"], ["picked up."]),
+    ("Escape puts it back", ["Escape"], ["put back."]),
+    ("Shift+Tab comes back on the drag of control points", ["shift+Tab"],
+     ["Toolbar tool bar", "Enable drag control points check box checked."]),
+    ("Home, then on to Add point", ["Home", "Right", "Right"],
+     ["add point.", "not selected radio button", "Add three dimensional point by click."]),
+    ("Add point chosen", ["space"], ["selected"]),
+    ("Tab to the view, which names its keys", ["Tab"], ["3-D view image.", ADDS_POINTS]),
+    ("Right moves the cross", ["Right"], [f"{CROSS_AT}."]),
+    ("Enter adds a point there", ["Return"], [f"point 1 at {CROSS_AT}."]),
+    ("Shift+Tab back on Add point, then on to Restore", ["shift+Tab"] + ["Right"] * 5,
+     ["restore push button.", "Restore original orientation."]),
+    ("Restore deletes the point", ["space"], ["1 point deleted."]),
+    ("back on to the cylinder", ["Left"] * 4, ["show a surface.", "not selected radio button",
+                                               "Show a cylinder like surface."]),
+    ("the cylinder chosen", ["space"], ["selected"]),
+    ("on to Enlarge, whose prompt is its name", ["Right"] * 4, ["enlarge push button."]),
+    ("Enlarge", ["space"], ["enlarged."]),
+    ("Shrink", ["Right", "space"], ["shrunk."]),
+    ("Restore", ["Right"] * 3 + ["space"], ["orientation and size restored."]),
 ]
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")

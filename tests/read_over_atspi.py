@@ -165,7 +165,8 @@ class Reading(unittest.TestCase):
             for button, told in [("draw a bezier surface", "Bezier patch, wireframe, control net hidden."),
                                  ("show control points", "Bezier patch, wireframe, control net shown."),
                                  ("Enable drag control points", "Bezier patch, wireframe, control net shown. "
-                                                                "Dragging moves control points.")]:
+                                                                "Dragging moves control points. Arrow keys choose "
+                                                                "a control point, Enter picks it up.")]:
                 press(self.korva.node(name=button))
                 self.assertTrue(wait_for(lambda: told in heard, 30), (button, heard))
         finally:

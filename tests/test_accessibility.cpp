@@ -201,7 +201,8 @@ TEST_F(Accessibility, MenusAndStatusPanesReadAsShown) {
         EXPECT_EQ(text->text(0, text->characterCount()), pane->text(QAccessible::Name));
     }
     EXPECT_EQ(panes, (std::vector<std::pair<QString, QString>>{
-                         {"Message", "Ready"}, {"Status", QString::fromStdString(korva.StatusText())}}));
+                         {"Message", QString::fromStdString(korva.MessageText())},
+                         {"Status", QString::fromStdString(korva.StatusText())}}));
 }
 
 TEST_F(Accessibility, TheViewIsANamedGraphicThatSaysWhatItShows) {
@@ -216,7 +217,8 @@ TEST_F(Accessibility, TheViewIsANamedGraphicThatSaysWhatItShows) {
         korva.Settle();
     }
     EXPECT_EQ(view->text(QAccessible::Description),
-              "Bezier patch, textured, control net shown. Dragging moves control points.");
+              "Bezier patch, textured, control net shown. Dragging moves control points. "
+              "Arrow keys choose a control point, Enter picks it up.");
     // Nothing in the toolbar that a reader meets unnamed or hidden.
     QAccessibleInterface* bar = NodeOf(tree, korva.ToolBar());
     ASSERT_NE(bar, nullptr);

@@ -206,7 +206,7 @@ TEST_P(Edits, UndoRestoresExactlyRedoReappliesAndANewEditDropsTheRedo) {
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(fw::testing::RepaintRequestCount() - asked, 1) << "an undo repaints once";
     EXPECT_EQ(korva.MessageText(), std::string("Undo: ") + c.what);
-    const auto& told = fw::testing::ToldLiveRegions();
+    const auto& told = fw::testing::ToldReader();
     EXPECT_TRUE(!told.empty() && told.back() == std::string("Undo: ") + c.what);
     EXPECT_TRUE(Enabled(ID_EDIT_REDO));
 

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <QWidget>
 #include <array>
 #include <string>
 #include <vector>
@@ -236,19 +237,98 @@ TEST_F(ViewKeys, AHoverSelectsThePointTheArrowsWalkOnFrom) {
     EXPECT_EQ(Patch().m_nPickCol, 3) << "the net's edge stops the walk";
 }
 
-// A reader hears the status text a key changed, once; the mouse's changes are not spoken.
-TEST_F(ViewKeys, AReaderHearsTheStatusTextAKeyChangedOnce) {
+// A reader hears what each key, Enlarge, Shrink and Restore did, once, in a short phrase with
+// what changed first; the status pane keeps its texts, and the mouse's changes are not spoken.
+TEST_F(ViewKeys, AReaderHearsWhatEachKeyDidOnce) {
+    const auto told = [] { return fw::testing::ToldReader(); };
     korva.Command(ID_SHOW_CYLINDER);
     korva.Command(ID_ROTATE);
     korva.Settle();
     Press(Qt::Key_Right);
-    korva.Settle();
-    EXPECT_EQ(fw::testing::ToldLiveRegions(), std::vector<std::string>{"angle 15.000 vector (62.500,0.000)"});
+    EXPECT_EQ(told(), std::vector<std::string>{"turned 15 degrees right"});
+    EXPECT_EQ(korva.StatusText(), "angle 15.000 vector (62.500,0.000)");
     korva.Press(QPoint(50, 50));
     korva.Move(QPoint(80, 90));
     korva.Release(QPoint(80, 90));
     korva.Settle();
-    EXPECT_EQ(fw::testing::ToldLiveRegions().size(), 1u) << "a drag is not spoken";
     Press(Qt::Key_Escape);
-    EXPECT_EQ(fw::testing::ToldLiveRegions().size(), 1u) << "a key that changes nothing is not spoken";
+    EXPECT_EQ(told().size(), 1u) << "neither a drag nor a key that does nothing is spoken";
+
+    for (UINT id : {ID_ENLARGE, ID_SHRINK, ID_RESTORE}) {
+        korva.Command(id);
+        korva.Idle();
+    }
+    korva.Command(ID_ADD_POINT);
+    korva.Settle();
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Return);
+    korva.Command(ID_RESTORE);
+    korva.Idle();
+
+    StartDraggingPoints();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Return, Qt::Key_Space,
+                        Qt::Key_Escape})
+        Press(key);
+    const std::vector<std::string>& all = fw::testing::ToldReader();
+    const std::vector<std::string> heard(all.begin() + 1, all.end());
+    ASSERT_EQ(heard.size(), 13u) << ::testing::PrintToString(heard);
+    EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 3),
+              (std::vector<std::string>{"enlarged", "shrunk", "orientation and size restored"}));
+    const std::string cross = heard[3];
+    EXPECT_EQ(cross.find("-0."), 0u) << "the cross moved left of the centre: " << cross;
+    EXPECT_EQ(heard[4], "point 1 at " + cross);
+    EXPECT_EQ(heard[5], "1 point deleted");
+    EXPECT_EQ(heard[6], "row 1, column 1: -0.300, 0.300, 0") << "the first arrow selects the first point";
+    EXPECT_EQ(heard[7], "row 2, column 1: -0.100, 0.300, 0");
+    EXPECT_EQ(heard[8], "picked up");
+    EXPECT_EQ(heard[10], "put down at " + heard[9]) << "a carry step says the new position alone";
+    EXPECT_EQ(heard[11], "picked up");
+    EXPECT_EQ(heard[12], "put back");
+    EXPECT_EQ(korva.StatusText().rfind("old:(", 0), 0u) << "the pane keeps the drag's text";
+}
+
+// While the view has the keyboard, the message pane names the keys of its mode and tool as a
+// button's prompt shows under the pointer, and its description names them too; elsewhere,
+// and where the view has no keys, the pane reads Ready.
+TEST_F(ViewKeys, TheMessagePaneAndTheDescriptionNameTheViewsKeys) {
+    korva.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window()));
+    ViewWidget()->setFocus();
+    korva.Idle();
+    EXPECT_EQ(korva.MessageText(), "Ready") << "no keys with nothing shown";
+    korva.Command(ID_SHOW_SURFACE);
+    korva.Command(ID_ROTATE);
+    korva.Idle();
+    const std::string turns = "Arrow keys turn the scene 15 degrees, 1 degree with Shift";
+    EXPECT_EQ(korva.MessageText(), turns);
+    EXPECT_NE(Description().find(turns + "."), std::string::npos) << Description();
+
+    StartDraggingPoints();
+    korva.Idle();
+    EXPECT_EQ(korva.MessageText(), "Arrow keys choose a control point, Enter picks it up");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Space);
+    const std::string carries = "Arrow keys carry it, Enter puts it down, Escape puts it back";
+    EXPECT_EQ(korva.MessageText(), carries);
+    EXPECT_NE(Description().find(carries + "."), std::string::npos) << Description();
+
+    const auto typed = [this](Qt::Key key) {
+        QTest::keyClick(korva.Window()->focusWidget(), key);
+        korva.Idle();
+    };
+    typed(Qt::Key_Tab);
+    EXPECT_EQ(korva.MessageText(), "Display program information, version number and copyright")
+        << "the toolbar's button prompts instead";
+    typed(Qt::Key_Escape);
+    EXPECT_EQ(korva.MessageText(), carries) << "back in the view";
+
+    // The keyboard goes to another window and comes back, with no input to the frame.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(korva.MessageText(), "Ready");
+    korva.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window()));
+    EXPECT_EQ(korva.MessageText(), carries);
 }

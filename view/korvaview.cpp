@@ -21,6 +21,7 @@
 #include "scene/wireframe.h"
 #include "view/keyboardmarks.h"
 #include "view/nettext.h"
+#include "view/keyphrases.h"
 #include "view/viewdescription.h"
 
 IMPLEMENT_DYNCREATE(CKorvaView, CView)
@@ -110,10 +111,16 @@ CKorvaDoc* CKorvaView::GetDocument() const { return static_cast<CKorvaDoc*>(m_pD
 
 std::string CKorvaView::GetAccessibleName() const { return "3-D view"; }
 
-// The scene, then what the keyboard holds there: a listener has no marks to see.
-std::string CKorvaView::GetAccessibleDescription() const {
+std::size_t CKorvaView::PointCount() const {
     const CKorvaDoc* pDoc = GetDocument();
-    std::string text = DescribeView(m_settings, pDoc ? pDoc->m_shapes.GetCount() : 0);
+    return pDoc ? pDoc->m_shapes.GetCount() : 0;
+}
+
+std::string CKorvaView::GetKeysPrompt() const { return KeysPrompt(GestureOf(m_settings), m_bDragging); }
+
+// The scene, then what the keyboard holds there, and its keys: a listener has no marks to see.
+std::string CKorvaView::GetAccessibleDescription() const {
+    std::string text = DescribeView(m_settings, PointCount());
     const Gesture gesture = GestureOf(m_settings);
     // Appended piecewise: GCC 12 at -O2 reports a false overlap in `" " + std::string&&`.
     if (gesture == Gesture::AddPoint && m_keys.bCursorPlaced)
@@ -123,6 +130,8 @@ std::string CKorvaView::GetAccessibleDescription() const {
         const double* position = m_bDragging ? m_newPos : m_pPatch->m_ctrl[index.nRow][index.nCol];
         text.append(" ").append(DescribeControlPoint(index, position, m_bDragging));
     }
+    const std::string keys = GetKeysPrompt();
+    if (!keys.empty()) text.append(" ").append(keys).append(".");
     return text;
 }
 
@@ -338,10 +347,11 @@ void CKorvaView::SelectModelview() {
 
 // A change that keeps refuses for any element is taken back, so the scene keeps its last
 // orientation rather than one the context's single precision cannot hold. Without the
-// context nothing changes, and false is returned.
-bool CKorvaView::ChangeModelview(const std::function<void()>& change, bool (*keeps)(double before, double after)) {
+// context nothing changes.
+CKorvaView::ModelviewChange CKorvaView::ChangeModelview(const std::function<void()>& change,
+                                                        bool (*keeps)(double before, double after)) {
     CurrentContext context(this);
-    if (!context.IsCurrent()) return false;
+    if (!context.IsCurrent()) return ModelviewChange::NoContext;
     SelectModelview();
     double before[16] = {};
     glGetDoublev(GL_MODELVIEW_MATRIX, before);
@@ -351,9 +361,9 @@ bool CKorvaView::ChangeModelview(const std::function<void()>& change, bool (*kee
     for (int i = 0; i < 16; ++i)
         if (!keeps(before[i], after[i])) {
             glLoadMatrixd(before);
-            break;
+            return ModelviewChange::Refused;
         }
-    return true;
+    return ModelviewChange::Kept;
 }
 
 CBezierPatch* CKorvaView::ShownPatch() const { return m_settings.m_nMode == ModeSurface ? m_pSurface : m_pPatch; }
@@ -442,8 +452,10 @@ void CKorvaView::OnShowControlPoints() {
 // The scale multiplies the current matrix, so it becomes part of the mode's orientation.
 void CKorvaView::ScaleScene(double factor) {
     ClearClassCursor();
-    if (!ChangeModelview([factor] { glScaled(factor, factor, factor); }, KeepsItsDigits)) return;
+    const ModelviewChange change = ChangeModelview([factor] { glScaled(factor, factor, factor); }, KeepsItsDigits);
+    if (change == ModelviewChange::NoContext) return;
     RequestRepaint();
+    Announce(ScalePhrase(factor, change == ModelviewChange::Kept));
 }
 
 void CKorvaView::OnEnlarge() { ScaleScene(2.0); }
@@ -452,12 +464,14 @@ void CKorvaView::OnShrink() { ScaleScene(0.5); }
 
 void CKorvaView::OnRestore() {
     if (m_settings.m_nMode == ModeAddPoints) {
+        const std::size_t nPoints = PointCount();
         PointsCleared cleared;
         for (CObject* pObject : GetDocument()->m_shapes)
             if (const auto* pPoint = dynamic_cast<const CPoint3D*>(pObject))
                 cleared.positions.push_back({pPoint->m_x, pPoint->m_y, pPoint->m_z});
         DoEdit(std::move(cleared));
         RequestRepaint();
+        Announce(RestorePhrase(ModeAddPoints, nPoints));
     }
     if (InSurfaceMode(m_settings.m_nMode)) {
         {
@@ -474,6 +488,7 @@ void CKorvaView::OnRestore() {
             }
         }
         RequestRepaint();
+        Announce(RestorePhrase(m_settings.m_nMode, 0));
     }
 }
 
@@ -700,7 +715,8 @@ bool CKorvaView::Rotate(double dx, double dy) {
     const double length = DragLength(dx, dy);
     const double angle = DragAngle(length);
     Format(m_strStatus, kRotationFormat, angle, dx, dy);
-    return ChangeModelview([=] { glRotated(angle, -dy / length, dx / length, 0.0); }, StaysFinite);
+    return ChangeModelview([=] { glRotated(angle, -dy / length, dx / length, 0.0); }, StaysFinite) !=
+           ModelviewChange::NoContext;
 }
 
 // The point written is where the last move put it; a drag that comes back to its press
@@ -765,12 +781,13 @@ CPoint CKorvaView::KeyboardMenuPoint() {
 // Every gesture of the left button has its keys while the view has the keyboard: the arrows
 // turn the scene, move the cursor that adds points, or walk over and carry a control point;
 // Enter and Space click; Escape puts a carried point back. Each key that does something
-// repaints once, for the marks, and a reader hears the status text it changed.
+// repaints once, for the marks, and a reader hears what it did.
 void CKorvaView::OnKeyDown(UINT nChar, UINT, UINT) {
     if (GetKeyState(VK_CONTROL) < 0) return;  // the accelerators' keys
     const bool bFine = GetKeyState(VK_SHIFT) < 0;
     const std::optional<ArrowKey> arrow = ArrowOf(nChar);
-    const std::string before = m_strStatus;
+    const bool bWasCarrying = m_bDragging;
+    const std::size_t nPointsBefore = PointCount();
     switch (GestureOf(m_settings)) {
     case Gesture::Rotate:
         if (!arrow) return;
@@ -805,7 +822,7 @@ void CKorvaView::OnKeyDown(UINT nChar, UINT, UINT) {
     }
     m_keys.bDriving = true;
     RequestRepaint();
-    if (m_strStatus != before) AnnounceStatusChange();
+    AnnounceKey(nChar, bFine, bWasCarrying, nPointsBefore);
 }
 
 void CKorvaView::TurnByKey(ArrowKey key, bool bFine) {
@@ -919,12 +936,29 @@ void CKorvaView::PutBackByKey() {
     CancelDrag();
 }
 
-// The status pane shows the new text after the idle pass; a reader hears it then, without
-// being cut off, as a live region's change.
-void CKorvaView::AnnounceStatusChange() {
-    CFrameWnd* pFrame = GetParentFrame();
-    CWnd* pBar = pFrame ? pFrame->GetControlBar(AFX_IDW_STATUS_BAR) : nullptr;
-    if (pBar) NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, pBar->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
+// The status texts are long, and the unchanged old position comes first in the drag's: a
+// reader hears a short phrase of its own, what changed first.
+void CKorvaView::AnnounceKey(UINT nChar, bool bFine, bool bWasCarrying, std::size_t nPointsBefore) {
+    const NetIndex selected = {m_pPatch->m_nPickRow, m_pPatch->m_nPickCol};
+    const double* at = m_pPatch->m_ctrl[selected.nRow][selected.nCol];
+    KeyOutcome outcome{};
+    outcome.gesture = GestureOf(m_settings);
+    outcome.nChar = nChar;
+    outcome.bFine = bFine;
+    outcome.bWasCarrying = bWasCarrying;
+    outcome.bCarrying = m_bDragging;
+    outcome.nPointsBefore = nPointsBefore;
+    outcome.nPoints = PointCount();
+    outcome.cursor = {m_keys.cursorPos[0], m_keys.cursorPos[1], m_keys.cursorPos[2]};
+    outcome.selected = selected;
+    outcome.selectedAt = {at[0], at[1], at[2]};
+    outcome.carriedTo = {m_newPos[0], m_newPos[1], m_newPos[2]};
+    Announce(KeyPhrase(outcome));
+}
+
+// Heard once, after the idle pass has shown what changed, without cutting the reader off.
+void CKorvaView::Announce(const std::string& phrase) {
+    if (!phrase.empty()) UiaRaiseNotificationEvent(GetSafeHwnd(), phrase.c_str());
 }
 
 // With the context current, after the scene: the cursor that adds points, or the selected
@@ -1060,8 +1094,8 @@ void CKorvaView::TakeStep(const Edit* pEdit, Side side) {
         m_history.Redone();
     else
         m_history.Undone();
-    AnnounceStatusChange();
     if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SetMessageText(text.c_str());
+    Announce(text);
     RequestRepaint();
 }
 

@@ -1,6 +1,7 @@
 // The OpenGL view: display state, rendering context, scenes, commands and mouse handling.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -47,6 +48,7 @@ public:
     void OnDraw(CDC* pDC) override;
     std::string GetAccessibleName() const override;
     std::string GetAccessibleDescription() const override;
+    std::string GetKeysPrompt() const override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -103,7 +105,8 @@ protected:
     void RequestRepaint();
     void ClearClassCursor();
     void SelectModelview();
-    bool ChangeModelview(const std::function<void()>& change, bool (*keeps)(double before, double after));
+    enum class ModelviewChange { NoContext, Refused, Kept };
+    ModelviewChange ChangeModelview(const std::function<void()>& change, bool (*keeps)(double before, double after));
 
     DECLARE_MESSAGE_MAP()
 
@@ -209,7 +212,9 @@ private:
     void PutBackByKey();
     bool ControlPointWindowPosition(const double* point, double* pWindow);
     bool SelectedPointOnScreen(double* pWindow);
-    void AnnounceStatusChange();
+    void AnnounceKey(UINT nChar, bool bFine, bool bWasCarrying, std::size_t nPointsBefore);
+    void Announce(const std::string& phrase);
+    std::size_t PointCount() const;
     // Device pixels to one logical pixel where the view shows, with or without the context.
     double PixelScale();
     void DrawKeyboardMarks();

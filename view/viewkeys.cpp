@@ -34,8 +34,10 @@ std::optional<ArrowKey> ArrowOf(UINT nChar) {
 
 bool IsClickKey(UINT nChar) { return nChar == VK_RETURN || nChar == VK_SPACE; }
 
+double KeyTurnAngle(bool bFine) { return bFine ? kFineTurnDegrees : kTurnDegrees; }
+
 DragVector KeyTurnDrag(ArrowKey key, bool bFine) {
-    const double length = DragLengthFor(bFine ? kFineTurnDegrees : kTurnDegrees);
+    const double length = DragLengthFor(KeyTurnAngle(bFine));
     switch (key) {
     case ArrowKey::Left:
         return {-length, 0.0};

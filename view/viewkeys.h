@@ -24,6 +24,8 @@ struct DragVector {
     double dy;
 };
 DragVector KeyTurnDrag(ArrowKey key, bool bFine);
+// The degrees of that turn.
+double KeyTurnAngle(bool bFine);
 
 // A spot of the client area in device pixels, y downward. Steps of whole logical pixels fall
 // between device pixels at a fractional scale, so a spot keeps the fraction.

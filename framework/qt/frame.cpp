@@ -11,8 +11,9 @@
 #include <QToolBar>
 
 #include "framework/qt/accessibleview.h"
-#include "framework/qt/liveregion.h"
+#include "framework/qt/actioncmdui.h"
 #include "framework/qt/commandmenu.h"
+#include "framework/qt/notification.h"
 #include "framework/qt/menubarkeys.h"
 #include "framework/app.h"
 #include "framework/controlbars.h"
@@ -260,28 +261,50 @@ void CFrameWnd::OnUpdateFrameTitle() {
 void CFrameWnd::OnIdleUpdateCmdUI() {
     for (CControlBar* bar : m_controlBars)
         if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
+    UpdateIdleMessage();
     for (CView* view : m_views) fw::TellViewDescription(view);
-    fw::TellLiveRegion();
+    fw::TellNotification();
 }
 
-void CFrameWnd::SetMessageText(const char* lpszText) {
+void CFrameWnd::ShowMessage(const char* lpszText) {
     if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)))
         bar->SetPaneText(0, lpszText);
 }
 
+void CFrameWnd::SetMessageText(const char* lpszText) {
+    m_bIdleMessage = false;
+    ShowMessage(lpszText);
+}
+
 void CFrameWnd::SetMessageText(UINT nID) {
-    const char* text = nullptr;
     if (nID == 0) {
-        if (!AfxLoadString(AFX_IDS_IDLEMESSAGE, text)) text = "";
-        SetMessageText(text);
+        m_bIdleMessage = true;
+        UpdateIdleMessage();
         return;
     }
+    const char* text = nullptr;
     if (!AfxLoadString(nID, text)) {
         TRACE("Warning: no message line prompt for ID 0x%04X.\n", nID);
         SetMessageText("");
         return;
     }
     SetMessageText(std::string(fw::StringField(text, 0)).c_str());
+}
+
+void CFrameWnd::UpdateIdleMessage() {
+    if (!m_bIdleMessage) return;
+    const std::string keys = KeysOfFocusedView();
+    const char* text = keys.c_str();
+    if (keys.empty() && !AfxLoadString(AFX_IDS_IDLEMESSAGE, text)) text = "";
+    ShowMessage(text);
+}
+
+// The keyboard is the view's while the widget that holds its window has the focus, which it
+// has only in the active window.
+std::string CFrameWnd::KeysOfFocusedView() const {
+    const auto* window = m_pActiveView ? dynamic_cast<fw::ViewWindow*>(m_pActiveView->Native().AsWindow()) : nullptr;
+    const QWidget* holder = window ? window->Holder() : nullptr;
+    return holder && holder->hasFocus() ? m_pActiveView->GetKeysPrompt() : std::string();
 }
 
 void CFrameWnd::AddView(CView* pView) { m_views.push_back(pView); }

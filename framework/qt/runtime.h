@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QMimeData>
 #include <QProcess>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -40,8 +41,10 @@ struct Runtime {
     bool idlePending = false;
     int idlePasses = 0;
 
-    // The live region changed since the last idle pass, to be told to a reader after it.
-    QPointer<QWidget> changedLiveRegion;
+    // The notification raised since the last idle pass, and the widget that shows it to a
+    // reader, to be told after the pass.
+    QPointer<QWidget> notifier;
+    QString notification;
 
     // The help viewer started and not yet known to have opened the page or failed.
     QPointer<QProcess> helpViewer;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "framework/frame.h"
 #include "framework/input.h"
 #include "framework/qt/native.h"
 #include "framework/qt/surfaceinput.h"
@@ -39,7 +40,11 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
         SendKeyDown(static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusIn:
+        UpdateKeysPrompt();
         return true;
+    case QEvent::FocusOut:
+        UpdateKeysPrompt();
+        return false;
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -97,6 +102,11 @@ bool ViewWindow::SendContextMenuKey(const QKeyEvent* event) {
     msg.point = CPoint(-1, -1);
     m_view->Dispatch(msg);
     return true;
+}
+
+// The message pane names the view's keys while it has the keyboard.
+void ViewWindow::UpdateKeysPrompt() {
+    if (CFrameWnd* frame = m_view->GetParentFrame()) frame->UpdateIdleMessage();
 }
 
 // The key goes on to Qt's own handling all the same, as it did before the view heard it.

@@ -41,6 +41,7 @@ private:
     bool SendContextMenuKey(const QKeyEvent* event);
     void SendKey(QKeyEvent* event);
     void SendKeyDown(const QKeyEvent* event);
+    void UpdateKeysPrompt();
     CView* m_view;
     QPointer<QWidget> m_holder;
     const bool m_pointerThroughHolder;

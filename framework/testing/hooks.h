@@ -58,8 +58,8 @@ struct Hooks {
     // A texture upload the injected fault refused, which the next error read reports as the
     // driver would (the test programs wrap the driver's calls for it).
     bool textureOutOfMemory = false;
-    // The texts a reader was told as live regions' changes, in order.
-    std::vector<std::string> toldLiveRegions;
+    // The notifications a reader was told, in order.
+    std::vector<std::string> toldReader;
 
     bool Fails(Fault fault, DWORD* errorCode = nullptr) const {
         auto it = faults.find(fault);

@@ -40,7 +40,7 @@ bool MessageBoxAutoAnswer() { return Active().answerMessageBoxes; }
 
 int& LiveContextCount() { return Active().liveContexts; }
 int& PaintCount() { return Active().paints; }
-const std::vector<std::string>& ToldLiveRegions() { return Active().toldLiveRegions; }
+const std::vector<std::string>& ToldReader() { return Active().toldReader; }
 int& RepaintRequestCount() { return Active().repaintRequests; }
 int& HelpLaunchWindowOverride() { return Active().helpLaunchWindowMs; }
 

@@ -39,8 +39,8 @@ int& LiveContextCount();
 // Paints of any view since the last Reset.
 int& PaintCount();
 
-// The texts a reader was told as live regions' changes since the last Reset.
-const std::vector<std::string>& ToldLiveRegions();
+// The notifications a reader was told since the last Reset.
+const std::vector<std::string>& ToldReader();
 
 // Repaints asked of any window since the last Reset, each counted as it is asked, though the
 // window system may fold several into one paint or paint without being asked.
