@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "framework/qt/activedescendant.h"
+#include "framework/qt/native.h"
 #include "framework/qt/toolbar/commandbutton.h"
 #include "framework/qt/toolbar/floatingbar.h"
 #include "framework/qt/toolbar/toolbarrules.h"
@@ -169,6 +170,10 @@ bool DockingToolBar::OnKey(int at, const QKeyEvent& key) {
 bool DockingToolBar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Leave && IndexOf(watched) >= 0) Tell(nullptr);
+    // A Wayland client draws its own title, and sends it only with a new picture of the frame:
+    // a frame whose palette looks the same active and inactive would keep the title of the
+    // inactive frame it was while the floating window had the keyboard.
+    if (type == QEvent::WindowActivate && watched == m_frame && KeyboardFollowsTheClick()) m_frame->update();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
     if (!m_floating) return OnButton(IndexOf(watched), event);
