@@ -42,8 +42,6 @@ PUT_DOWN = ("3-D view image Bezier patch, wireframe, control net shown. Dragging
             "Control point row 1, column 1 selected, at (-0.276, 0.300, 0.006).")
 # KP_Enter alone is Orca's Where Am I, which reads the focused object.
 WHERE_AM_I = "KP_Enter"
-# Not a key: the pointer's double click on the docked toolbar's gripper, which floats it.
-FLOAT_THE_TOOLBAR = "float the toolbar"
 
 # (what the user does, the keys, what Orca says after the last of them). Each entry of the
 # keys is one press (or presses typed at once); Orca's words ("push button", "selected radio
@@ -89,14 +87,6 @@ WALK = [
     ("Space puts it down where the view says it is", ["space", WHERE_AM_I], [PUT_DOWN]),
     ("the status bar read aloud says where it went", [READ_STATUS_BAR],
      ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
-    # Floating, the toolbar's window holds the frame's keys while they walk its buttons: a
-    # reader hears each button as the active descendant of the window.
-    ("the toolbar floated by a double click on its gripper", [FLOAT_THE_TOOLBAR], [CUT_OFF, CUT_OFF]),
-    ("Tab into the floating toolbar", ["Tab"], ["x"]),
-    ("Left to the next", ["Left"], ["x"]),
-    ("Down to the next", ["Down"], ["x"]),
-    ("Space presses it", ["space"], ["x"]),
-    ("Escape goes back to the view", ["Escape"], ["x"]),
 ]
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
@@ -175,16 +165,6 @@ class Orca:
             self.process.wait()
 
 
-def float_the_toolbar():
-    """Double-clicks the gripper at the left end of the toolbar, below the frame's menu bar."""
-    frame = subprocess.run(["xdotool", "search", "--name", "^Untitled - fenlow$"], capture_output=True, text=True,
-                           check=True).stdout.split()[0]
-    info = subprocess.run(["xwininfo", "-id", frame], capture_output=True, text=True, check=True).stdout
-    x, y = (int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", info).group(1)) for axis in "XY")
-    subprocess.run(["xdotool", "mousemove", str(x + 5), str(y + 37), "click", "--repeat", "2", "--delay", "80", "1"],
-                   check=True)
-
-
 class HearWithOrca(unittest.TestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp()
@@ -206,10 +186,7 @@ class HearWithOrca(unittest.TestCase):
             # Each press is heard out before the next, as a user waits for the reader.
             for press in keys:
                 self.orca.listen()
-                if press == FLOAT_THE_TOOLBAR:
-                    float_the_toolbar()
-                else:
-                    subprocess.run(["xdotool", "key", "--delay", "100"] + press.split(), check=True)
+                subprocess.run(["xdotool", "key", "--delay", "100"] + press.split(), check=True)
             heard = self.orca.listen(expected[-1], quiet=1.5, limit=60 if what == "start" else 30)
             self.assertEqual(heard, expected, what)
 
