@@ -247,6 +247,17 @@ TEST_F(FloatingOnWeston, FloatingItLeavesTheFrameTheKeyboardAfterAClickInTheView
     DoubleClickLeftButton();
     Await([this] { return Bar()->IsFloatingWindow() && Floater()->windowHandle()->isExposed(); },
           "floating by a double click on the gripper");
+    // The compositor gives the new window the keyboard: the keys work from there as well.
+    QMenu* file = korva.Window()->menuBar()->actions()[0]->menu();
+    Type(
+        "Tab", [&] { return Floater()->MarkedButton() != nullptr; }, "Tab enters the floating buttons");
+    Type(
+        "Escape", [&] { return !Floater()->MarkedButton(); }, "Escape leaves them");
+    PressKey("F10");
+    Await([&] { return QApplication::activePopupWidget() == file; }, "F10 opens the File menu");
+    ReleaseKey("F10");
+    Type(
+        "Escape", [&] { return !QApplication::activePopupWidget(); }, "Escape closes it");
 
     MovePointerTo(OnScreen(frame, view, view->rect().center() + QPoint(0, view->height() / 4)));
     PressLeftButton();
@@ -264,9 +275,9 @@ TEST_F(FloatingOnWeston, FloatingItLeavesTheFrameTheKeyboardAfterAClickInTheView
     Type(
         "Escape", [&] { return !Floater()->MarkedButton() && QApplication::focusWidget() == view; },
         "Escape goes back to the view");
-    QMenu* file = korva.Window()->menuBar()->actions()[0]->menu();
-    Type(
-        "F10", [&] { return QApplication::activePopupWidget() == file; }, "F10 opens the File menu");
+    PressKey("F10");
+    Await([&] { return QApplication::activePopupWidget() == file; }, "F10 opens the File menu");
+    ReleaseKey("F10");
     Type(
         "Escape", [&] { return !QApplication::activePopupWidget(); }, "Escape closes it");
     EXPECT_EQ(QApplication::activeWindow(), korva.Window()) << "and the frame still holds the keyboard";

@@ -178,6 +178,13 @@ bool DockingToolBar::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (!m_floating) return OnButton(IndexOf(watched), event);
     auto* widget = qobject_cast<QWidget*>(watched);
+    // A Wayland compositor gives the floating window the keyboard as it shows: the keys typed
+    // there are the frame's, as they are on X.
+    if (widget && widget->window() == m_floater && type != QEvent::FocusIn && type != QEvent::FocusOut) {
+        QWidget* focus = m_frame->focusWidget();
+        QCoreApplication::sendEvent(focus ? focus : m_frame, event);
+        return true;
+    }
     return type != QEvent::FocusOut && widget && widget->window() == m_frame && OnFrame(widget, event);
 }
 
