@@ -42,6 +42,8 @@ PUT_DOWN = ("3-D view image Bezier patch, wireframe, control net shown. Dragging
             "Control point row 1, column 1 selected, at (-0.276, 0.300, 0.006).")
 # KP_Enter alone is Orca's Where Am I, which reads the focused object.
 WHERE_AM_I = "KP_Enter"
+# Not a key: the pointer's double click on the docked toolbar's gripper, which floats it.
+FLOAT_THE_TOOLBAR = "float the toolbar"
 
 # (what the user does, the keys, what Orca says after the last of them). Each entry of the
 # keys is one press (or presses typed at once); Orca's words ("push button", "selected radio
@@ -87,6 +89,16 @@ WALK = [
     ("Space puts it down where the view says it is", ["space", WHERE_AM_I], [PUT_DOWN]),
     ("the status bar read aloud says where it went", [READ_STATUS_BAR],
      ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
+    # Floating, the toolbar's window holds the frame's keys while they walk its buttons: a
+    # reader hears the window take the keys, then each button as its active descendant, which
+    # Orca, as for any list, stops what it says for. What Orca says as the window shows is
+    # its own and varies: heard out before the Tab.
+    ("the toolbar floated, and Tab into it on the button last used", [FLOAT_THE_TOOLBAR, "Tab"],
+     ["Toolbar tool bar.", CUT_OFF, "Untitled - fenlow", "Toolbar tool bar",
+      "Enable drag control points check box checked."]),
+    ("Left to the one before", ["Left"], [CUT_OFF, "restore push button.", "Restore original orientation."]),
+    ("Down to the one after", ["Down"], [CUT_OFF, "Enable drag control points check box checked."]),
+    ("Escape goes back to the view", ["Escape"], ["3-D view image.", PUT_DOWN.removeprefix("3-D view image ")]),
 ]
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
@@ -165,6 +177,16 @@ class Orca:
             self.process.wait()
 
 
+def float_the_toolbar():
+    """Double-clicks the gripper at the left end of the toolbar, below the frame's menu bar."""
+    frame = subprocess.run(["xdotool", "search", "--name", "^Untitled - fenlow$"], capture_output=True, text=True,
+                           check=True).stdout.split()[0]
+    info = subprocess.run(["xwininfo", "-id", frame], capture_output=True, text=True, check=True).stdout
+    x, y = (int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", info).group(1)) for axis in "XY")
+    subprocess.run(["xdotool", "mousemove", str(x + 5), str(y + 37), "click", "--repeat", "2", "--delay", "80", "1"],
+                   check=True)
+
+
 class HearWithOrca(unittest.TestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp()
@@ -186,7 +208,10 @@ class HearWithOrca(unittest.TestCase):
             # Each press is heard out before the next, as a user waits for the reader.
             for press in keys:
                 self.orca.listen()
-                subprocess.run(["xdotool", "key", "--delay", "100"] + press.split(), check=True)
+                if press == FLOAT_THE_TOOLBAR:
+                    float_the_toolbar()
+                else:
+                    subprocess.run(["xdotool", "key", "--delay", "100"] + press.split(), check=True)
             heard = self.orca.listen(expected[-1], quiet=1.5, limit=60 if what == "start" else 30)
             self.assertEqual(heard, expected, what)
 
