@@ -51,6 +51,8 @@ PUT_DOWN = ("3-D view image Bezier patch, wireframe, control net shown. Dragging
 WHERE_AM_I = "KP_Enter"
 # One step right of the centre of the view, where the cross starts.
 CROSS_AT = "0.025, -0.004, 1.000"
+# Not a key: the pointer's double click on the docked toolbar's gripper, which floats it.
+FLOAT_THE_TOOLBAR = "float the toolbar"
 
 # (what the user does, the keys, what Orca says after the last of them). Each entry of the
 # keys is one press (or presses typed at once); Orca's words ("push button", "selected radio
@@ -118,6 +120,21 @@ WALK = [
     ("Enlarge", ["space"], ["enlarged."]),
     ("Shrink", ["Right", "space"], ["shrunk."]),
     ("Restore", ["Right"] * 3 + ["space"], ["orientation and size restored."]),
+    ("Right selects the first point and Space picks it up", ["Right", "space"], [PICKED_UP]),
+    ("Right carries it", ["Right"], [CARRIED]),
+    ("Space puts it down where the view says it is", ["space", WHERE_AM_I], [PUT_DOWN]),
+    ("the status bar read aloud says where it went", [READ_STATUS_BAR],
+     ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
+    # Floating, the toolbar's window holds the frame's keys while they walk its buttons: a
+    # reader hears the window take the keys, then each button as its active descendant, which
+    # Orca, as for any list, stops what it says for. What Orca says as the window shows is
+    # its own and varies: heard out before the Tab.
+    ("the toolbar floated, and Tab into it on the button last used", [FLOAT_THE_TOOLBAR, "Tab"],
+     ["Toolbar tool bar.", CUT_OFF, "Untitled - fenlow", "Toolbar tool bar",
+      "Enable drag control points check box checked."]),
+    ("Left to the one before", ["Left"], [CUT_OFF, "restore push button.", "Restore original orientation."]),
+    ("Down to the one after", ["Down"], [CUT_OFF, "Enable drag control points check box checked."]),
+    ("Escape goes back to the view", ["Escape"], ["3-D view image.", PUT_DOWN.removeprefix("3-D view image ")]),
 ]
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
@@ -134,6 +151,21 @@ launcher = runpy.run_path(sys.argv.pop(1), run_name="orca_launcher")
 launcher["main"].__globals__.update(otherOrcas=lambda: [], setProcessName=lambda name: None)
 sys.exit(launcher["main"]())
 """
+
+
+# Floating, the toolbar's window holds the frame's keys while they walk its buttons: a reader
+# hears the window take the keys, then each button as its active descendant, which Orca, as for
+# any list, stops what it says for. What Orca says as the window shows is its own and varies:
+# heard out before the Tab.
+FLOATING_WALK = [
+    ("start", [], ["Untitled - fenlow frame.", "3-D view image.", "Nothing shown."]),
+    ("the toolbar floated, and Tab into it on its first button", [FLOAT_THE_TOOLBAR, "Tab"],
+     ["Toolbar tool bar.", CUT_OFF, "Untitled - fenlow", "Toolbar tool bar", "About push button.",
+      "Display program information, version number and copyright."]),
+    ("on to the patch's button", ["Right"] * 5, [CUT_OFF, "draw a bezier surface.", "not selected radio button",
+                                                 "Draw a wireframe plane bezier surface."]),
+    ("Escape goes back to the view", ["Escape"], ["3-D view image.", "Nothing shown."]),
+]
 
 
 def orca_command(*arguments):
@@ -196,6 +228,16 @@ class Orca:
             self.process.wait()
 
 
+def float_the_toolbar():
+    """Double-clicks the gripper at the left end of the toolbar, below the frame's menu bar."""
+    frame = subprocess.run(["xdotool", "search", "--name", "^Untitled - fenlow$"], capture_output=True, text=True,
+                           check=True).stdout.split()[0]
+    info = subprocess.run(["xwininfo", "-id", frame], capture_output=True, text=True, check=True).stdout
+    x, y = (int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", info).group(1)) for axis in "XY")
+    subprocess.run(["xdotool", "mousemove", str(x + 5), str(y + 37), "click", "--repeat", "2", "--delay", "80", "1"],
+                   check=True)
+
+
 class HearWithOrca(unittest.TestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp()
@@ -213,11 +255,20 @@ class HearWithOrca(unittest.TestCase):
         shutil.rmtree(self.workdir, ignore_errors=True)
 
     def test_a_walk_with_the_keys_is_heard_as_the_table_says(self):
-        for what, keys, expected in WALK:
+        self.walk(WALK)
+
+    def test_a_walk_beside_the_floating_toolbar_is_heard_as_its_table_says(self):
+        self.walk(FLOATING_WALK)
+
+    def walk(self, table):
+        for what, keys, expected in table:
             # Each press is heard out before the next, as a user waits for the reader.
             for press in keys:
                 self.orca.listen()
-                subprocess.run(["xdotool", "key", "--delay", "100"] + press.split(), check=True)
+                if press == FLOAT_THE_TOOLBAR:
+                    float_the_toolbar()
+                else:
+                    subprocess.run(["xdotool", "key", "--delay", "100"] + press.split(), check=True)
             heard = self.orca.listen(expected[-1], quiet=1.5, limit=60 if what == "start" else 30)
             self.assertEqual(heard, expected, what)
 

@@ -172,6 +172,37 @@ class Reading(unittest.TestCase):
         finally:
             pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-description")
 
+    def test_the_floating_toolbar_holds_the_keys_and_tells_which_button_they_are_on(self):
+        """Floating, the toolbar's window keeps no keyboard focus of its own: it holds the frame's
+        keys, and each button they reach becomes its active descendant."""
+        heard = []
+        events = ["object:active-descendant-changed", "object:state-changed:focused"]
+        listener = lambda event: heard.append((event.type, event.source, event.any_data, event.detail1))
+        for event in events:
+            pyatspi.Registry.registerEventListener(listener, event)
+        try:
+            x, y, width, height = extents(self.korva.node(role="tool bar"))
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x + 4), str(y + height // 2),
+                            "click", "--repeat", "2", "--delay", "80", "1"], check=True)
+            bar = self.korva.window("Toolbar")
+            self.assertIsNotNone(bar, "the floating toolbar")
+            self.assertFalse(bar.getState().contains(pyatspi.STATE_FOCUSED), "no keys yet")
+            reached = lambda: [d.name for t, s, d, _ in heard
+                               if t.startswith("object:active-descendant-changed") and s == bar]
+            for key, button in [("Tab", "About"), ("Right", "arrow: show nothing"), ("Down", "add point")]:
+                subprocess.run(["xdotool", "key", key], check=True)
+                self.assertTrue(wait_for(lambda: reached()[-1:] == [button], 30), (key, reached()))
+                self.assertTrue(bar.getState().contains(pyatspi.STATE_FOCUSED), key)
+                focused = [n.name for n in self.korva.nodes() if n.getState().contains(pyatspi.STATE_FOCUSED)]
+                self.assertEqual(focused, [], "no widget of the frame has the focus")
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            self.assertTrue(wait_for(lambda: ("object:state-changed:focused", bar, None, 0) in
+                                     [(t, s, None, d) for t, s, _, d in heard], 30), "the keys leave the bar")
+            self.assertFalse(bar.getState().contains(pyatspi.STATE_FOCUSED))
+        finally:
+            for event in events:
+                pyatspi.Registry.deregisterEventListener(listener, event)
+
     def test_the_about_box_opens_by_a_press_and_names_its_icon(self):
         press(self.korva.node(name="About"))  # answers at once, though the box is modal
         box = self.korva.window("About fenlow")

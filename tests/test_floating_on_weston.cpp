@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,23 @@ protected:
         return caption + (QPointF(rect.width() * 0.6, rect.height() / 2.0) * Ratio()).toPoint();
     }
 
+    // Where a point of a widget of the frame lies on the screen, given the frame's top left.
+    QPoint OnScreen(QPoint frame, const QWidget* widget, QPoint logical) const {
+        return frame + (QPointF(widget->mapTo(korva.Window(), logical)) * Ratio()).toPoint();
+    }
+
+    // The title the compositor's client-side decoration draws above the frame's menu bar: its
+    // text in the palette's text colour while the frame is active, in a light grey otherwise.
+    bool TitleDrawnActive(QPoint frame) const {
+        const QRect title(frame + (QPointF(korva.Window()->width() / 4.0, -24) * Ratio()).toPoint(),
+                          (QSizeF(korva.Window()->width() / 2.0, 16) * Ratio()).toSize());
+        const QImage picture = SettledScreenPicture(title);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 96) return true;
+        return false;
+    }
+
     // Types a key by its X name and waits for what it leads to.
     void Type(const char* key, const std::function<bool()>& done, const char* what) const {
         PressKey(key);
@@ -190,18 +208,8 @@ TEST_F(FloatingOnWeston, TheCompositorMovesItByTheCaptionAndResizesItByAnEdgeWit
 TEST_F(FloatingOnWeston, AClickInTheViewLeavesTheFrameActiveAndTheKeysReachIt) {
     const QPoint frame = FrameOnScreen();
     QWidget* view = korva.Window()->centralWidget();
-    const QPoint middle = frame + (QPointF(view->mapTo(korva.Window(), view->rect().center())) * Ratio()).toPoint();
-    // The title the compositor's client-side decoration draws above the frame's menu bar: its
-    // text in the palette's text colour while the frame is active, in a light grey otherwise.
-    const QRect title(frame + (QPointF(korva.Window()->width() / 4.0, -24) * Ratio()).toPoint(),
-                      (QSizeF(korva.Window()->width() / 2.0, 16) * Ratio()).toSize());
-    const auto titleDrawnActive = [&] {
-        const QImage picture = SettledScreenPicture(title);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (qGray(picture.pixel(x, y)) < 96) return true;
-        return false;
-    };
+    const QPoint middle = OnScreen(frame, view, view->rect().center());
+    const auto titleDrawnActive = [&] { return TitleDrawnActive(frame); };
     ASSERT_TRUE(QTest::qWaitFor(titleDrawnActive, 10000)) << "the frame's title drawn active at the start";
     MovePointerTo(middle);
     PressLeftButton();
@@ -227,4 +235,65 @@ TEST_F(FloatingOnWeston, AClickInTheViewLeavesTheFrameActiveAndTheKeysReachIt) {
         "F6", [&] { return trace.Count("Warning: not executing disabled command 57680\n") == 1; },
         "the accelerator reaches its command");
     EXPECT_EQ(QApplication::activeWindow(), korva.Window()) << "and the frame still holds the keyboard";
+}
+
+// weston's desktop shell gives a click's activation to the last window tied to the one
+// clicked: the floating toolbar must not be tied to the frame, or once it floated a click in
+// the frame would never give the frame the keyboard again.
+TEST_F(FloatingOnWeston, FloatingItLeavesTheFrameTheKeyboardAfterAClickInTheView) {
+    const QPoint frame = FrameOnScreen();
+    QWidget* view = korva.Window()->centralWidget();
+    MovePointerTo(OnScreen(frame, korva.ToolBar(), QPoint(4, korva.ToolBar()->height() / 2)));
+    DoubleClickLeftButton();
+    Await([this] { return Bar()->IsFloatingWindow() && Floater()->windowHandle()->isExposed(); },
+          "floating by a double click on the gripper");
+    // The compositor gives the new window the keyboard: the keys work from there as well.
+    QMenu* file = korva.Window()->menuBar()->actions()[0]->menu();
+    Type(
+        "Tab", [&] { return Floater()->MarkedButton() != nullptr; }, "Tab enters the floating buttons");
+    Type(
+        "Escape", [&] { return !Floater()->MarkedButton(); }, "Escape leaves them");
+    PressKey("F10");
+    Await([&] { return QApplication::activePopupWidget() == file; }, "F10 opens the File menu");
+    ReleaseKey("F10");
+    Type(
+        "Escape", [&] { return !QApplication::activePopupWidget(); }, "Escape closes it");
+
+    MovePointerTo(OnScreen(frame, view, view->rect().center() + QPoint(0, view->height() / 4)));
+    PressLeftButton();
+    ReleaseLeftButton();
+    Await([this] { return QApplication::activeWindow() == korva.Window(); }, "the frame's activation by the click");
+    EXPECT_EQ(QApplication::activeWindow(), korva.Window()) << "the frame holds the keyboard";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TitleDrawnActive(frame); }, 10000)) << "its title drawn active";
+
+    Type(
+        "Tab", [&] { return Floater()->MarkedButton() != nullptr; }, "Tab enters the floating buttons");
+    QToolButton* first = Floater()->MarkedButton();
+    Type(
+        "Right", [&] { return Floater()->MarkedButton() && Floater()->MarkedButton() != first; },
+        "the arrow walks them");
+    Type(
+        "Escape", [&] { return !Floater()->MarkedButton() && QApplication::focusWidget() == view; },
+        "Escape goes back to the view");
+    PressKey("F10");
+    Await([&] { return QApplication::activePopupWidget() == file; }, "F10 opens the File menu");
+    ReleaseKey("F10");
+    Type(
+        "Escape", [&] { return !QApplication::activePopupWidget(); }, "Escape closes it");
+    EXPECT_EQ(QApplication::activeWindow(), korva.Window()) << "and the frame still holds the keyboard";
+}
+
+// On a desktop's compositor the docked bar's drag is the bar's own: let go over another side,
+// it docks there.
+TEST_F(FloatingOnWeston, TheDockedBarDraggedOntoAnotherSideDocksThere) {
+    const QPoint frame = FrameOnScreen();
+    QToolBar* bar = korva.ToolBar();
+    QWidget* view = korva.Window()->centralWidget();
+    ASSERT_EQ(korva.Window()->toolBarArea(bar), Qt::TopToolBarArea);
+    ASSERT_TRUE(DragWithLeftButton(OnScreen(frame, bar, QPoint(4, bar->height() / 2)),
+                                   OnScreen(frame, view, QPoint(5, view->height() / 2))));
+    Await([&] { return korva.Window()->toolBarArea(bar) == Qt::LeftToolBarArea; }, "docking on the left");
+    EXPECT_FALSE(Bar()->IsFloatingWindow());
+    EXPECT_EQ(korva.Window()->toolBarArea(bar), Qt::LeftToolBarArea);
+    EXPECT_TRUE(bar->isVisible());
 }

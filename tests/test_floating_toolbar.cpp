@@ -209,10 +209,12 @@ TEST_P(FloatingToolBar, DraggedOntoASideItDocksThereAndADoubleClickDocksItWhereI
         QPoint at;
         Qt::ToolBarArea area;
     };
-    for (const Case c : {Case{{frame.center().x(), above}, Qt::BottomToolBarArea},
-                         Case{{5, frame.center().y()}, Qt::LeftToolBarArea},
-                         Case{{frame.right() - 5, frame.center().y()}, Qt::RightToolBarArea},
-                         Case{{frame.center().x(), below}, Qt::TopToolBarArea}}) {
+    for (const Case c :
+         {Case{{frame.center().x(), above}, Qt::BottomToolBarArea}, Case{{5, frame.center().y()}, Qt::LeftToolBarArea},
+          Case{{frame.right() - 5, frame.center().y()}, Qt::RightToolBarArea},
+          Case{{frame.center().x(), below}, Qt::TopToolBarArea},
+          // floated from the top, back onto the top
+          Case{{frame.center().x(), below}, Qt::TopToolBarArea}}) {
         SCOPED_TRACE(c.area);
         DragOffTheFrame();
         ASSERT_TRUE(Bar()->IsFloatingWindow());

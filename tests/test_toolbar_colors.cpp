@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
+#include <QTest>
 #include <QToolBar>
 #include <algorithm>
 #include <map>
@@ -230,5 +231,49 @@ TEST_F(ToolbarColors, GlyphPartsStandOutEnabledAndHalfAsMuchDisabledUnderEveryPa
         const double checkedFrame = FrameContrast(idle.at(ID_ARROW), enabled.at(ID_ARROW), korva.ToolBar()->iconSize());
         EXPECT_GE(checkedFrame, 1.5) << "checked shows";
         korva.Command(ID_ARROW);
+    }
+}
+
+// The button the keyboard is on wears a ring two pixels wide inside its edge (where a checked
+// button's frame lies) that stands out by 3:1 from what lies either side of it, and from what
+// the same pixels show while the keyboard is elsewhere: focused, checked or not, the button
+// shows it on every palette.
+TEST_F(ToolbarColors, TheKeyboardsButtonWearsARingThatStandsOutOnEveryPalette) {
+    QToolBar* bar = korva.ToolBar();
+    korva.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window(), 20000)) << "the frame active, its focus shown";
+    const PaletteCase palettes[] = {{"light", QApplication::style()->standardPalette(), true},
+                                    {"dark", Dark(), false},
+                                    {"high contrast", HighContrast(), false}};
+    for (const PaletteCase& p : palettes) {
+        SCOPED_TRACE(p.name);
+        QApplication::setPalette(p.palette);
+        korva.Command(ID_ARROW);  // checked in the idle mode
+        for (UINT id : {UINT{ID_ARROW}, UINT{ID_APP_ABOUT}}) {
+            SCOPED_TRACE(id);
+            QWidget* button = bar->widgetForAction(korva.ToolBarAction(id));
+            const QRect at = button->geometry();
+            const auto row = [&] {
+                korva.Settle();
+                const QImage shot = bar->grab().toImage().scaled(bar->size());
+                std::vector<QRgb> pixels;
+                for (int x = 0; x < 4; ++x) pixels.push_back(shot.pixel(at.left() + x, at.center().y()));
+                return pixels;
+            };
+            const std::vector<QRgb> unfocused = row();
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->hasFocus());
+            const std::vector<QRgb> focused = row();
+            button->clearFocus();
+            const QRgb ring = focused[1];
+            EXPECT_EQ(Name(focused[2]), Name(ring)) << "two pixels wide";
+            EXPECT_GE(fw::ContrastRatio(ring, focused[0]), 3.0)
+                << Name(ring) << " beside the edge's " << Name(focused[0]);
+            EXPECT_GE(fw::ContrastRatio(ring, focused[3]), 3.0) << Name(ring) << " beside " << Name(focused[3]);
+            for (int x : {1, 2})
+                EXPECT_GE(fw::ContrastRatio(ring, unfocused[static_cast<std::size_t>(x)]), 3.0)
+                    << Name(ring) << " where the unfocused button shows "
+                    << Name(unfocused[static_cast<std::size_t>(x)]);
+        }
     }
 }

@@ -93,15 +93,9 @@ NetIndex WalkNet(NetIndex from, ArrowKey key) {
 double ContrastOnBlack(MarkColour c) { return ContrastRatio(RelativeLuminance(c.r, c.g, c.b), 0.0); }
 
 MarkColour MarksColour(DWORD highlight) {
-    const MarkColour palette = {static_cast<float>(highlight & 0xFF) / 255.0f,
-                                static_cast<float>((highlight >> 8) & 0xFF) / 255.0f,
-                                static_cast<float>((highlight >> 16) & 0xFF) / 255.0f};
-    // Twenty steps toward white: the last is white itself, at 21:1.
-    for (int step = 0; step < 20; ++step) {
-        const float toWhite = static_cast<float>(step) / 20.0f;
-        const MarkColour blended = {palette.r + (1.0f - palette.r) * toWhite, palette.g + (1.0f - palette.g) * toWhite,
-                                    palette.b + (1.0f - palette.b) * toWhite};
-        if (ContrastOnBlack(blended) >= kMarksContrast) return blended;
-    }
-    return {1.0f, 1.0f, 1.0f};
+    const Rgb palette = {static_cast<float>(highlight & 0xFF) / 255.0f,
+                         static_cast<float>((highlight >> 8) & 0xFF) / 255.0f,
+                         static_cast<float>((highlight >> 16) & 0xFF) / 255.0f};
+    const Rgb shown = LiftedToContrast(palette, {Rgb{0.0, 0.0, 0.0}}, kMarksContrast);
+    return {static_cast<float>(shown.red), static_cast<float>(shown.green), static_cast<float>(shown.blue)};
 }

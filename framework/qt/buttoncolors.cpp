@@ -10,8 +10,11 @@
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QWidget>
+#include <QWidgetAction>
 #include <algorithm>
+#include <cmath>
 
+#include "framework/qt/toolbar/commandbutton.h"
 #include "framework/text/contrast.h"
 
 namespace fw {
@@ -28,22 +31,28 @@ constexpr QRgb kTransparent = qRgba(0, 0, 0, 0);
 // stands out half as much as it does enabled, on light and dark faces alike.
 constexpr int kDisabledFadePercent = 70;
 
-// The least contrast a glyph's own colour keeps against a dark face: the non-text contrast
-// of WCAG 2.1.
+// The least contrast a glyph's own colour keeps against a dark face, and the focus ring
+// against what lies beside it: the non-text contrast of WCAG 2.1.
 constexpr double kLeastContrast = 3.0;
 
-double Luminance(QRgb color) {
-    return RelativeLuminance(qRed(color) / 255.0, qGreen(color) / 255.0, qBlue(color) / 255.0);
+Rgb ToRgb(QRgb color) { return {qRed(color) / 255.0, qGreen(color) / 255.0, qBlue(color) / 255.0}; }
+
+// Each channel rounded away from where it was, so that a colour lifted to a contrast keeps it.
+QRgb ToQRgb(Rgb lifted, QRgb from) {
+    const auto channel = [](double value, int was) {
+        const double scaled = std::clamp(value, 0.0, 1.0) * 255.0;
+        return static_cast<int>(scaled >= was ? std::ceil(scaled - 1e-9) : std::floor(scaled + 1e-9));
+    };
+    return qRgb(channel(lifted.red, qRed(from)), channel(lifted.green, qGreen(from)),
+                channel(lifted.blue, qBlue(from)));
 }
 
-double LeastContrast(QRgb color, const ButtonFaces& faces) {
-    return std::min(ContrastRatio(color, faces.flat), ContrastRatio(color, faces.checked));
-}
+double Luminance(QRgb color) { return RelativeLuminance(ToRgb(color)); }
 
 // The design's colours were chosen for a light face, with a black outline around the pale
 // ones. A dark theme turns that outline light but leaves the glyph's own colours (navy, dark
-// red, dark green) nearly as dark as the face; those are lightened, hue and saturation kept,
-// just enough to stand out again.
+// red, dark green) nearly as dark as the face; those are lightened, hue kept, just enough to
+// stand out again.
 class OwnColors {
 public:
     OwnColors(const QPalette& palette, const ButtonFaces& faces)
@@ -51,18 +60,9 @@ public:
           m_darkFace(Luminance(palette.color(QPalette::Active, QPalette::ButtonText).rgb()) > Luminance(faces.flat)) {}
 
     QRgb Shown(QRgb drawn) const {
-        if (!m_darkFace || LeastContrast(drawn, m_faces) >= kLeastContrast) return drawn;
-        const QColor hsl = QColor(drawn).toHsl();
-        const auto atLightness = [&](float lightness) {
-            return QColor::fromHslF(std::max(0.0f, hsl.hslHueF()), hsl.hslSaturationF(), lightness).rgb();
-        };
-        // Lightness only ever raises every channel, so the contrast grows with it.
-        float dim = hsl.lightnessF(), bright = 1.0f;
-        for (int step = 0; step < 16; ++step) {
-            const float middle = (dim + bright) / 2;
-            (LeastContrast(atLightness(middle), m_faces) >= kLeastContrast ? bright : dim) = middle;
-        }
-        return atLightness(bright);
+        if (!m_darkFace) return drawn;
+        return ToQRgb(LiftedToContrast(ToRgb(drawn), {ToRgb(m_faces.flat), ToRgb(m_faces.checked)}, kLeastContrast),
+                      drawn);
     }
 
 private:
@@ -140,6 +140,13 @@ QIcon ButtonIcon(const QImage& drawn, const QPalette& palette, const ButtonFaces
     return icon;
 }
 
+QRgb FocusRingColor(const QPalette& palette, const ButtonFaces& faces) {
+    const QRgb highlight = palette.color(QPalette::Active, QPalette::Highlight).rgb();
+    return ToQRgb(
+        LiftedToContrast(ToRgb(highlight), {ToRgb(faces.flat), ToRgb(faces.checked), ToRgb(highlight)}, kLeastContrast),
+        highlight);
+}
+
 bool CheckedFrame::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QToolButton*>(watched);
     if (m_painting || !button || event->type() != QEvent::Paint || !button->isChecked()) return false;
@@ -165,6 +172,9 @@ void ButtonColors::Add(QAction* action) {
 void ButtonColors::Map(QAction* action, int index) const {
     const QImage drawn = m_strip.copy(index * m_buttonSize.width(), 0, m_buttonSize.width(), m_buttonSize.height());
     action->setIcon(ButtonIcon(drawn, m_bar->palette(), m_faces));
+    if (auto* widgetAction = qobject_cast<QWidgetAction*>(action))
+        if (auto* button = dynamic_cast<CommandButton*>(widgetAction->defaultWidget()))
+            button->SetRingColor(FocusRingColor(m_bar->palette(), m_faces));
 }
 
 // A bar learns of a new desktop palette (a theme switched while the program runs) by this

@@ -36,6 +36,11 @@ struct ButtonFaces {
 // half as much as an enabled one on light and dark desktops alike.
 QIcon ButtonIcon(const QImage& drawn, const QPalette& palette, const ButtonFaces& faces);
 
+// The ring of the button the keyboard is on: the palette's highlight, lifted as far as it
+// must be to stand out by 3:1 from the bar's face, a checked button's panel and its frame (the
+// non-text contrast of WCAG 2.1), so that a focused button shows on every palette, checked or not.
+QRgb FocusRingColor(const QPalette& palette, const ButtonFaces& faces);
+
 // Frames a checked button in the palette's highlight colour after it paints: some palettes
 // (a black face, say) leave a sunken button hardly different from a raised one.
 class CheckedFrame : public QObject {
@@ -49,8 +54,8 @@ private:
     bool m_painting = false;
 };
 
-// Keeps the icons of a bar's buttons, cut side by side from one strip, in the colours of the
-// bar's palette, and maps them again whenever that palette changes.
+// Keeps the icons of a bar's buttons, cut side by side from one strip, and their focus ring
+// in the colours of the bar's palette, and maps them again whenever that palette changes.
 class ButtonColors : public QObject {
 public:
     ButtonColors(QWidget* bar, QImage strip, QSize buttonSize);

@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QToolBar>
 
 #include "framework/qt/accessibleview.h"
 #include "framework/qt/actioncmdui.h"
@@ -20,6 +19,8 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/qt/native.h"
+#include "framework/qt/toolbar/dockingtoolbar.h"
+#include "framework/qt/toolbar/toolbarrules.h"
 #include "framework/qt/viewwindow.h"
 #include "framework/qt/workarea.h"
 #include "framework/resources.h"
@@ -67,13 +68,6 @@ constexpr int kLargestFrameSide = 16384;
 QSize LargestFrameSize(const QWidget& window) {
     const int side = static_cast<int>(kLargestFrameSide / window.devicePixelRatio());
     return {side, side};
-}
-
-Qt::ToolBarArea AreaForStyle(DWORD style) {
-    if (style & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
-    if (style & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
-    if (style & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
-    return Qt::TopToolBarArea;
 }
 
 QKeySequence KeyFor(const AcceleratorResource& accel) {
@@ -329,13 +323,12 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
     window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 }
 
+// Through the bar's own docking, which keeps the side for its next return from floating.
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, const CRect*) {
-    auto* window = static_cast<QMainWindow*>(Native().AsWidget());
-    auto* toolbar = qobject_cast<QToolBar*>(pBar->Native().AsWidget());
+    auto* toolbar = dynamic_cast<fw::DockingToolBar*>(pBar->Native().AsWidget());
     if (!toolbar) return;
-    Qt::ToolBarArea area = AreaForStyle(pBar->GetBarStyle());
-    if (!(m_dwDockStyle & pBar->GetBarStyle() & CBRS_ALIGN_ANY)) area = Qt::TopToolBarArea;
-    window->addToolBar(area, toolbar);
+    const DWORD style = pBar->GetBarStyle();
+    toolbar->Dock(m_dwDockStyle & style & CBRS_ALIGN_ANY ? fw::FirstAreaForStyle(style) : Qt::TopToolBarArea);
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {

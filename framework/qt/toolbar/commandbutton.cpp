@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "framework/qt/accessiblefactory.h"
+#include "framework/qt/activedescendant.h"
 #include "framework/qt/actioncmdui.h"
 #include "framework/qt/idle.h"
 #include "framework/qt/screenpixels.h"
@@ -66,6 +67,13 @@ public:
         return child ? static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
     QRect rect() const override { return fw::InScreenPixels(QAccessibleWidget::rect(), widget()); }
+    // The floating window holds the frame's keys while they walk its buttons.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = state.focused || fw::HoldsKeys(widget());
+        state.focusable = state.focusable || state.focused;
+        return state;
+    }
 
 private:
     QList<QWidget*> Shown() const {
@@ -96,13 +104,23 @@ void CommandButton::SetMarked(bool marked) {
     update();
 }
 
+void CommandButton::SetRingColor(QColor color) {
+    m_ring = color;
+    update();
+}
+
+// The styles mark a focused tool button faintly, if at all: the ring stands in for their mark,
+// two pixels wide, clear of the pixel a checked button's frame takes at its edge.
 void CommandButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    // Some styles ring only a focus that the keyboard moved, as this one always is.
-    if (m_marked) option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    if (!(m_marked || hasFocus()) || !m_ring.isValid()) return;
+    const QRect outer = rect().adjusted(1, 1, -1, -1);
+    painter.setClipRegion(QRegion(outer).subtracted(QRegion(outer.adjusted(2, 2, -2, -2))));
+    painter.fillRect(outer, m_ring);
 }
 
 void ReadButtonsAsCommands(QWidget* bar) {

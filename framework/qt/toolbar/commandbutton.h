@@ -15,15 +15,18 @@ public:
     using QToolButton::QToolButton;
 
     // Rings the button as the one the keyboard is on while its window has no keyboard of
-    // its own: the ring the style draws on a button that has the focus.
+    // its own, as a button that has the focus is ringed.
     void SetMarked(bool marked);
     bool Marked() const { return m_marked; }
+    // The colour of the ring the keyboard's button wears, inside the frame of a checked one.
+    void SetRingColor(QColor color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_marked = false;
+    QColor m_ring;
 };
 
 // Qt's own reading of a checkable tool button offers "toggle", which flips the button but

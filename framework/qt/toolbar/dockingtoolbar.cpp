@@ -13,6 +13,7 @@
 #include "framework/qt/native.h"
 #include "framework/qt/toolbar/commandbutton.h"
 #include "framework/qt/toolbar/floatingbar.h"
+#include "framework/qt/toolbar/toolbarrules.h"
 
 namespace fw {
 
@@ -125,10 +126,15 @@ void DockingToolBar::FloatWhereItWas() {
 
 void DockingToolBar::DropAt(QPoint global) {
     const Qt::ToolBarArea area = DockAreaAt(global);
-    if (area == Qt::NoToolBarArea) {
-        if (!m_floating) Float(global);
-    } else if (m_floating || area != m_frame->toolBarArea(this)) {
+    switch (LandingOf(m_floating, m_frame->toolBarArea(this), area)) {
+    case Landing::Floats:
+        Float(global);
+        break;
+    case Landing::Docks:
         Dock(area);
+        break;
+    case Landing::Stays:
+        break;
     }
 }
 
@@ -151,7 +157,9 @@ void DockingToolBar::Float(QPoint topLeft) {
     KeyboardFloated(keyboard);
 }
 
+// A bar hidden by the View menu stays hidden wherever it docks.
 void DockingToolBar::Dock(Qt::ToolBarArea area) {
+    const bool shown = m_floating ? m_floater->isVisible() : !isHidden();
     KeyboardDocked(HasKeyboard());
     if (m_floater) {
         if (m_floating) m_lastFloated = m_floater->pos();
@@ -161,7 +169,7 @@ void DockingToolBar::Dock(Qt::ToolBarArea area) {
     m_floating = false;
     m_lastArea = area;
     m_frame->addToolBar(area, this);
-    setVisible(true);
+    setVisible(shown);
 }
 
 // Added again, each action asks its button back into the bar's layout, in the bar's order;
@@ -177,22 +185,14 @@ void DockingToolBar::TakeButtonsBack() {
     }
 }
 
-// A floating toolbar let go over a side of the frame, within the depth of a docked toolbar,
-// docks on that side; over the menu bar it docks at the top.
+// The side of the frame under a global position, within the depth of a docked toolbar.
 Qt::ToolBarArea DockingToolBar::DockAreaAt(QPoint global) const {
-    const QPoint pos = m_frame->mapFromGlobal(global);
-    if (!m_frame->rect().contains(pos)) return Qt::NoToolBarArea;
     const QWidget* menu = m_frame->menuWidget();
-    const int top = menu && menu->isVisible() ? menu->geometry().bottom() + 1 : 0;
     const auto* status = m_frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-    const int bottom = status && status->isVisible() ? status->geometry().top() : m_frame->height();
-    const int depth = iconSize().height() + 16;
-    Qt::ToolBarArea area = Qt::NoToolBarArea;
-    if (pos.y() < top + depth) area = Qt::TopToolBarArea;
-    else if (pos.y() >= bottom - depth) area = Qt::BottomToolBarArea;
-    else if (pos.x() < depth) area = Qt::LeftToolBarArea;
-    else if (pos.x() >= m_frame->width() - depth) area = Qt::RightToolBarArea;
-    return isAreaAllowed(area) ? area : Qt::NoToolBarArea;
+    const DockSides sides{m_frame->size(), menu && menu->isVisible() ? menu->geometry().bottom() + 1 : 0,
+                          status && status->isVisible() ? status->geometry().top() : m_frame->height(),
+                          iconSize().height() + 16, allowedAreas()};
+    return SideAt(sides, m_frame->mapFromGlobal(global));
 }
 
 }  // namespace fw

@@ -20,9 +20,11 @@
 // the frame has the focus; the frame itself gets the keys, and the floating window rings
 // the button they act on. The arrow keys of both directions walk its rows there, and Tab
 // leaves for the stop after (Shift+Tab, before) the bar's place. No widget stands in for
-// the bar and no button is said to have a focus it does not have. The keyboard docks with
-// the bar, goes back to the centre as the window closes, and comes back to the floating
-// buttons when the frame is active again after another window had the keyboard.
+// the bar and no button is said to have a focus it does not have: a screen reader hears the
+// floating window hold the keys and each button they reach become its active descendant.
+// The keyboard docks with the bar, goes back to the centre as the window closes, and comes
+// back to the floating buttons when the frame is active again after another window had the
+// keyboard. On Wayland the window is tied to no other (floatingbar.cpp says why).
 //
 // The pointer. Docked, the gripper drags the bar to another side, off the frame to float,
 // and a double click on it floats the bar where it floated last. Floating, the caption
@@ -105,7 +107,7 @@ private:
     void LeaveFloating();
     QWidget* NextStop(QWidget* from, bool next) const;
     void FocusCentre();
-    int Enabled(int from, int step) const;
+    std::vector<bool> Stops() const;
     int IndexOf(const QObject* button) const;
     CommandButton* At(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
 

@@ -231,6 +231,16 @@ void FloatingBar::mouseDoubleClickEvent(QMouseEvent* event) {
         m_bar->DockWhereItWas();
 }
 
+// A Wayland compositor's desktop shell (weston's) hands a click's activation to the last
+// window tied to the one clicked: tied to the frame, the floating window would take the
+// keyboard from it at every click in the frame, and keep it. So on Wayland it is tied to
+// nothing, before the window system learns of it, each time it shows; a click in the frame
+// then gives the frame the keyboard, as the window manager does on X.
+void FloatingBar::showEvent(QShowEvent* event) {
+    if (KeyboardFollowsTheClick() && windowHandle()) windowHandle()->setTransientParent(nullptr);
+    QWidget::showEvent(event);
+}
+
 // The window manager's close hides the toolbar as the close box does.
 void FloatingBar::closeEvent(QCloseEvent* event) {
     event->ignore();

@@ -14,19 +14,11 @@
 #include "framework/qt/buttoncolors.h"
 #include "framework/qt/native.h"
 #include "framework/qt/toolbar/dockingtoolbar.h"
+#include "framework/qt/toolbar/toolbarrules.h"
 #include "framework/resources.h"
 #include "framework/testing/hooks.h"
 
 namespace {
-
-Qt::ToolBarAreas AreasFor(DWORD dockStyle) {
-    Qt::ToolBarAreas areas;
-    if (dockStyle & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-    if (dockStyle & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-    if (dockStyle & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-    if (dockStyle & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-    return areas;
-}
 
 // A command's string is its prompt, a line feed and its tooltip.
 struct ButtonTexts {
@@ -59,7 +51,7 @@ ButtonTexts TextsOf(UINT id, const ToolBarResource& resource) {
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) {
     if (auto* toolbar = qobject_cast<QToolBar*>(Native().AsWidget())) {
-        toolbar->setAllowedAreas(AreasFor(dwDockStyle));
+        toolbar->setAllowedAreas(fw::AreasForStyle(dwDockStyle));
         toolbar->setMovable(dwDockStyle != 0);
         toolbar->setFloatable(dwDockStyle != 0);
     }
@@ -73,7 +65,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setAccessibleName(QStringLiteral("Toolbar"));
     toolbar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
-    toolbar->setAllowedAreas(AreasFor(dwStyle & CBRS_ALIGN_ANY));
+    toolbar->setAllowedAreas(fw::AreasForStyle(dwStyle & CBRS_ALIGN_ANY));
     toolbar->setVisible((dwStyle & WS_VISIBLE) != 0);
     window->addToolBar(Qt::TopToolBarArea, toolbar);
     Native().Attach(toolbar);

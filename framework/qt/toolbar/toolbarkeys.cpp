@@ -8,8 +8,11 @@
 #include <QMainWindow>
 #include <algorithm>
 
+#include "framework/qt/activedescendant.h"
+#include "framework/qt/native.h"
 #include "framework/qt/toolbar/commandbutton.h"
 #include "framework/qt/toolbar/floatingbar.h"
+#include "framework/qt/toolbar/toolbarrules.h"
 
 namespace fw {
 
@@ -40,7 +43,7 @@ void DockingToolBar::WatchKeys(int index) {
     // A disabled button cannot take the focus: the stop moves to the next enabled one, or Tab
     // would pass the bar by.
     connect(action, &QAction::changed, this, [this] {
-        const int stop = Enabled(std::max(m_tabStop, 0), 1);
+        const int stop = NextButton(Stops(), std::max(m_tabStop, 0), 1);
         if (stop >= 0) MakeTabStop(stop);
     });
     // The button last pressed, by the mouse too, is where Tab comes back in.
@@ -54,15 +57,11 @@ int DockingToolBar::IndexOf(const QObject* button) const {
 
 bool DockingToolBar::HasKeyboard() const { return m_onFloating || IndexOf(QApplication::focusWidget()) >= 0; }
 
-// The first enabled button from index from on, stepping by step and wrapping round; -1 if
-// none is enabled. A button that the docked bar has no room for is passed by.
-int DockingToolBar::Enabled(int from, int step) const {
-    const int count = static_cast<int>(m_buttons.size());
-    for (int n = 0; n < count; ++n) {
-        const int index = ((from + n * step) % count + count) % count;
-        if (At(index)->isEnabled() && !At(index)->isHidden()) return index;
-    }
-    return -1;
+// A button that the docked bar has no room for is passed by.
+std::vector<bool> DockingToolBar::Stops() const {
+    std::vector<bool> stops;
+    for (const CommandButton* button : m_buttons) stops.push_back(button->isEnabled() && !button->isHidden());
+    return stops;
 }
 
 void DockingToolBar::Tell(const CommandButton* on) const {
@@ -78,7 +77,9 @@ void DockingToolBar::MakeTabStop(int index) {
     m_tabStop = index;
     At(index)->setFocusPolicy(Qt::TabFocus);
     At(index)->SetMarked(m_onFloating);
-    if (m_onFloating) Tell(At(index));
+    if (!m_onFloating) return;
+    Tell(At(index));
+    TellActiveDescendant(m_floater, At(index));
 }
 
 // While the bar floats, the floating buttons never receive a key or a focus of their own:
@@ -114,6 +115,8 @@ void DockingToolBar::TakeToFloating() {
     m_onFloating = true;
     At(m_tabStop)->SetMarked(true);
     Tell(At(m_tabStop));
+    TellKeysHeld(m_floater, true);
+    TellActiveDescendant(m_floater, At(m_tabStop));
 }
 
 void DockingToolBar::LeaveFloating() {
@@ -121,6 +124,7 @@ void DockingToolBar::LeaveFloating() {
     m_onFloating = false;
     At(m_tabStop)->SetMarked(false);
     Tell(nullptr);
+    if (m_floater) TellKeysHeld(m_floater, false);
 }
 
 void DockingToolBar::FocusCentre() {
@@ -142,25 +146,23 @@ bool DockingToolBar::OnKey(int at, const QKeyEvent& key) {
     if (key.type() != QEvent::KeyPress || (key.modifiers() & ~Qt::KeypadModifier)) return false;
     const bool along = m_onFloating || orientation() == Qt::Horizontal;
     const bool across = m_onFloating || orientation() == Qt::Vertical;
-    int target = -1;
-    switch (key.key()) {
-    case Qt::Key_Left: target = along ? Enabled(at - 1, -1) : -1; break;
-    case Qt::Key_Right: target = along ? Enabled(at + 1, 1) : -1; break;
-    case Qt::Key_Up: target = across ? Enabled(at - 1, -1) : -1; break;
-    case Qt::Key_Down: target = across ? Enabled(at + 1, 1) : -1; break;
-    case Qt::Key_Home: target = Enabled(0, 1); break;
-    case Qt::Key_End: target = Enabled(static_cast<int>(m_buttons.size()) - 1, -1); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const BarStep step = StepFor(key.key(), at, Stops(), along, across);
+    switch (step.kind) {
+    case BarStep::NotOurs:
+        return false;
+    case BarStep::Stay:
+        break;
+    case BarStep::MoveTo:
+        MakeTabStop(step.index);
+        if (!m_onFloating) At(step.index)->setFocus(Qt::TabFocusReason);
+        break;
+    case BarStep::Press:
         if (At(at)->isEnabled()) At(at)->click();
-        return true;
-    case Qt::Key_Escape: FocusCentre(); return true;
-    default: return false;
+        break;
+    case BarStep::Leave:
+        FocusCentre();
+        break;
     }
-    if (target < 0) return true;
-    MakeTabStop(target);
-    if (!m_onFloating) At(target)->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -168,10 +170,21 @@ bool DockingToolBar::OnKey(int at, const QKeyEvent& key) {
 bool DockingToolBar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Leave && IndexOf(watched) >= 0) Tell(nullptr);
+    // A Wayland client draws its own title, and sends it only with a new picture of the frame:
+    // a frame whose palette looks the same active and inactive would keep the title of the
+    // inactive frame it was while the floating window had the keyboard.
+    if (type == QEvent::WindowActivate && watched == m_frame && KeyboardFollowsTheClick()) m_frame->update();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
     if (!m_floating) return OnButton(IndexOf(watched), event);
     auto* widget = qobject_cast<QWidget*>(watched);
+    // A Wayland compositor gives the floating window the keyboard as it shows: the keys typed
+    // there are the frame's, as they are on X.
+    if (widget && widget->window() == m_floater && type != QEvent::FocusIn && type != QEvent::FocusOut) {
+        QWidget* focus = m_frame->focusWidget();
+        QCoreApplication::sendEvent(focus ? focus : m_frame, event);
+        return true;
+    }
     return type != QEvent::FocusOut && widget && widget->window() == m_frame && OnFrame(widget, event);
 }
 
