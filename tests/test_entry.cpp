@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <sys/un.h>
@@ -15,9 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -290,6 +295,116 @@ TEST(Entry, ADisplayThatAcceptsAndNeverAnswersIsGivenUpOnAfterFiveSeconds) {
         EXPECT_EQ(korva.readAllStandardError().toStdString(),
                   (QString(KORVA_PROGRAM ": no display to show the window on; tried ") + cases[i].tried + "\n").toStdString());
     }
+}
+
+namespace {
+
+// An X server that answers the first connection with a valid set-up reply and then never
+// answers again: the probe's connection is heard, and the program's own waits for good.
+class AnswersOnceXServer {
+public:
+    explicit AnswersOnceXServer(QString path) : m_path(std::move(path)), m_listening(BoundSocket(m_path)) {
+        EXPECT_EQ(m_listening >= 0 ? listen(m_listening, 16) : -1, 0) << m_path.toStdString();
+        if (m_listening < 0) return;
+        m_answering = std::thread([this] {
+            m_first = accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            if (m_first >= 0 && ReadSetupRequest(m_first)) {
+                const std::vector<char> reply = SetupReply();
+                m_answered = write(m_first, reply.data(), reply.size()) == static_cast<ssize_t>(reply.size());
+            }
+        });
+    }
+    ~AnswersOnceXServer() {
+        shutdown(m_listening, SHUT_RDWR);  // ends a wait in accept
+        if (m_answering.joinable()) m_answering.join();
+        for (int fd : {m_first, m_listening})
+            if (fd >= 0) close(fd);
+        unlink(m_path.toLocal8Bit().constData());
+    }
+    AnswersOnceXServer(const AnswersOnceXServer&) = delete;
+    AnswersOnceXServer& operator=(const AnswersOnceXServer&) = delete;
+
+    // Once the first connection has had its answer (read after the program ended).
+    bool Answered() const { return m_answered; }
+    // Whether whoever made the first connection has closed it, as a process's end does.
+    bool FirstConnectionClosed() const {
+        pollfd hangUp{m_first, POLLIN, 0};
+        char byte;
+        return poll(&hangUp, 1, 0) == 1 && recv(m_first, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+
+private:
+    // The client's byte order, protocol version and authorisation, which any server takes here.
+    static bool ReadSetupRequest(int fd) {
+        unsigned char head[12];
+        if (recv(fd, head, sizeof head, MSG_WAITALL) != sizeof head) return false;
+        const auto padded = [](int n) { return (n + 3) / 4 * 4; };
+        std::vector<char> rest(static_cast<std::size_t>(padded(head[6] | head[7] << 8) + padded(head[8] | head[9] << 8)));
+        return rest.empty() || recv(fd, rest.data(), rest.size(), MSG_WAITALL) == static_cast<ssize_t>(rest.size());
+    }
+
+    // A server of one 640x480 screen, 24 bits deep with one true-colour visual, in the
+    // little-endian order that the machines these tests run on write.
+    static std::vector<char> SetupReply() {
+        std::vector<char> body;
+        // Fields of the given sizes in bytes, each with its value.
+        const auto put = [&body](std::initializer_list<std::pair<std::uint32_t, int>> fields) {
+            for (const auto& [value, bytes] : fields)
+                for (int i = 0; i < bytes; ++i) body.push_back(static_cast<char>(i < 4 ? value >> (8 * i) : 0));
+        };
+        const std::string vendor = "answers once";
+        // release, resource ids' base and mask, motion buffer, vendor's length, longest request
+        put({{0, 4}, {0x00200000, 4}, {0x001fffff, 4}, {0, 4}, {std::uint32_t(vendor.size()), 2}, {0xffff, 2}});
+        // one screen, one pixmap format, byte and bit order, scanline unit and pad, keycodes, unused
+        put({{1, 1}, {1, 1}, {0, 1}, {0, 1}, {32, 1}, {32, 1}, {8, 1}, {255, 1}, {0, 4}});
+        body.insert(body.end(), vendor.begin(), vendor.end());
+        body.resize((body.size() + 3) / 4 * 4);
+        put({{24, 1}, {32, 1}, {32, 1}, {0, 5}});  // the format: depth, bits per pixel, pad
+        // the screen: root, colormap, white, black, input masks, size in pixels and in mm,
+        // installed maps, root visual, backing stores, save unders, depth, one depth
+        put({{0x25, 4}, {0x20, 4}, {0xffffff, 4}, {0, 4}, {0, 4}, {640, 2}, {480, 2}, {169, 2}, {127, 2}, {1, 2},
+             {1, 2}, {0x21, 4}, {0, 1}, {0, 1}, {24, 1}, {1, 1}});
+        put({{24, 1}, {0, 1}, {1, 2}, {0, 4}});  // the depth, with one visual
+        // the visual: id, true colour, bits per colour, colormap entries, the masks
+        put({{0x21, 4}, {4, 1}, {8, 1}, {256, 2}, {0xff0000, 4}, {0xff00, 4}, {0xff, 4}, {0, 4}});
+        const auto words = static_cast<std::uint16_t>(body.size() / 4);
+        // success, protocol 11.0, the length of what follows in words
+        std::vector<char> reply = {1, 0, 11, 0, 0, 0, static_cast<char>(words & 0xff), static_cast<char>(words >> 8)};
+        reply.insert(reply.end(), body.begin(), body.end());
+        return reply;
+    }
+
+    QString m_path;
+    int m_listening;
+    int m_first = -1;
+    bool m_answered = false;
+    std::thread m_answering;
+};
+
+}  // namespace
+
+// The probe's connection answered, Qt's own not: the program gives up on it after the same
+// time, says so in the line of a display that does not answer, and leaves no child behind.
+TEST(Entry, ADisplayThatAnswersOnlyTheProbeIsGivenUpOnAfterFiveSeconds) {
+    const QString display = DeadDisplay();
+    AnswersOnceXServer server(XSocket(display));
+    QProcessEnvironment environment = WithoutScreens();
+    environment.insert("DISPLAY", display);
+    QProcess korva;
+    korva.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    korva.start(KORVA_PROGRAM, {});
+    ASSERT_TRUE(korva.waitForFinished(30000)) << "never gave up";
+    EXPECT_GE(clock.elapsed(), 5000) << "the whole time limit";
+    EXPECT_TRUE(server.Answered()) << "the probe was answered";
+    EXPECT_EQ(korva.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(korva.exitCode(), 1);
+    EXPECT_EQ(korva.readAllStandardError().toStdString(),
+              (QString(KORVA_PROGRAM ": no display to show the window on; tried X display ") + display +
+               " (the X server accepted but did not answer in 5 s)\n").toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.FirstConnectionClosed(); }, 5000))
+        << "the probe's child still holds its connection";
 }
 
 namespace {
