@@ -18,12 +18,15 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "harness/screen.h"
 
 namespace {
 
@@ -513,14 +516,37 @@ pid_t SpawnKorva(const posix_spawn_file_actions_t* files, const QProcessEnvironm
     return korva;
 }
 
-// Shows the window and is still running; then ends it.
+// Whether the compositor the test runs under shows a window in the X screen it draws into:
+// its kiosk shell's empty output is one colour.
+bool CompositorShowsAWindow() {
+    const QImage screen = ScreenPicture(QRect(QPoint(0, 0), ScreenCorner()));
+    if (screen.isNull()) return false;
+    const QRgb background = screen.pixel(0, 0);
+    for (int y = 0; y < screen.height(); y += 4)
+        for (int x = 0; x < screen.width(); x += 4)
+            if (screen.pixel(x, y) != background) return true;
+    return false;
+}
+
+// Shows the window and is still running.
 void ExpectWindowFrom(pid_t korva) {
     ASSERT_GT(korva, 0);
-    EXPECT_TRUE(ShowsWindow(korva, qEnvironmentVariable("DISPLAY")));
+    const bool shown = OnWayland() ? QTest::qWaitFor(CompositorShowsAWindow, 20000)
+                                   : ShowsWindow(korva, qEnvironmentVariable("DISPLAY"));
+    EXPECT_TRUE(shown) << "no window came";
     int status = 0;
-    EXPECT_EQ(waitpid(korva, &status, WNOHANG), 0) << "ended with signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(waitpid(korva, &status, WNOHANG), 0) << "ended with status " << (WIFEXITED(status) ? WEXITSTATUS(status) : 0)
+                                                    << ", signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// Ends it, and waits for its window's going.
+void End(pid_t korva) {
+    int status = 0;
     kill(korva, SIGTERM);
     waitpid(korva, &status, 0);
+    if (OnWayland()) {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !CompositorShowsAWindow(); }, 20000)) << "the window stays";
+    }
 }
 
 // Qt's debug messages make sure that the program writes to stderr.
@@ -546,13 +572,18 @@ TEST(Entry, AClosedStandardErrorLosesTheTextNotTheProgram) {
     close(ends[1]);
     posix_spawn_file_actions_destroy(&files);
     ExpectWindowFrom(korva);
+    End(korva);
 }
 
 // A launcher that left a standard descriptor closed: the program's first connection must not
 // take its number, or what is written there (a warning about the runtime folder, Qt's debug
-// messages) goes into the display's connection and the program waits for good.
+// messages) goes into the display's connection: an X server waits for good for the rest of a
+// request, and a compositor ends a client that writes garbage. Run on X and as a Wayland
+// client, where the compositor's socket is named by its whole path.
 TEST(Entry, AClosedStandardDescriptorIsNotTakenByTheDisplaysConnection) {
     QProcessEnvironment environment = Talkative();
+    if (OnWayland())
+        environment.insert("WAYLAND_DISPLAY", environment.value("XDG_RUNTIME_DIR") + "/" + environment.value("WAYLAND_DISPLAY"));
     environment.remove("XDG_RUNTIME_DIR");
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         SCOPED_TRACE("descriptor " + std::to_string(fd) + " closed");
@@ -562,5 +593,11 @@ TEST(Entry, AClosedStandardDescriptorIsNotTakenByTheDisplaysConnection) {
         const pid_t korva = SpawnKorva(&files, environment);
         posix_spawn_file_actions_destroy(&files);
         ExpectWindowFrom(korva);
+        // Which file takes a free number first is Qt's affair, and differs between the
+        // platforms; the program holds the number itself.
+        std::error_code gone;
+        EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(korva) + "/fd/" + std::to_string(fd), gone),
+                  "/dev/null");
+        End(korva);
     }
 }
