@@ -342,7 +342,8 @@ private:
         unsigned char head[12];
         if (recv(fd, head, sizeof head, MSG_WAITALL) != sizeof head) return false;
         const auto padded = [](int n) { return (n + 3) / 4 * 4; };
-        std::vector<char> rest(static_cast<std::size_t>(padded(head[6] | head[7] << 8) + padded(head[8] | head[9] << 8)));
+        std::vector<char> rest(
+            static_cast<std::size_t>(padded(head[6] | head[7] << 8) + padded(head[8] | head[9] << 8)));
         return rest.empty() || recv(fd, rest.data(), rest.size(), MSG_WAITALL) == static_cast<ssize_t>(rest.size());
     }
 
@@ -363,10 +364,11 @@ private:
         body.insert(body.end(), vendor.begin(), vendor.end());
         body.resize((body.size() + 3) / 4 * 4);
         put({{24, 1}, {32, 1}, {32, 1}, {0, 5}});  // the format: depth, bits per pixel, pad
-        // the screen: root, colormap, white, black, input masks, size in pixels and in mm,
-        // installed maps, root visual, backing stores, save unders, depth, one depth
-        put({{0x25, 4}, {0x20, 4}, {0xffffff, 4}, {0, 4}, {0, 4}, {640, 2}, {480, 2}, {169, 2}, {127, 2}, {1, 2},
-             {1, 2}, {0x21, 4}, {0, 1}, {0, 1}, {24, 1}, {1, 1}});
+        // the screen: root, colormap, white, black, input masks; its size in pixels and in mm,
+        // installed maps; root visual, backing stores, save unders, depth, one depth
+        put({{0x25, 4}, {0x20, 4}, {0xffffff, 4}, {0, 4}, {0, 4}});
+        put({{640, 2}, {480, 2}, {169, 2}, {127, 2}, {1, 2}, {1, 2}});
+        put({{0x21, 4}, {0, 1}, {0, 1}, {24, 1}, {1, 1}});
         put({{24, 1}, {0, 1}, {1, 2}, {0, 4}});  // the depth, with one visual
         // the visual: id, true colour, bits per colour, colormap entries, the masks
         put({{0x21, 4}, {4, 1}, {8, 1}, {256, 2}, {0xff0000, 4}, {0xff00, 4}, {0xff, 4}, {0, 4}});
@@ -405,7 +407,8 @@ TEST(Entry, ADisplayThatAnswersOnlyTheProbeIsGivenUpOnAfterFiveSeconds) {
     EXPECT_EQ(korva.exitCode(), 1);
     EXPECT_EQ(korva.readAllStandardError().toStdString(),
               (QString(KORVA_PROGRAM ": no display to show the window on; tried X display ") + display +
-               " (the X server accepted but did not answer in 5 s)\n").toStdString());
+               " (the X server accepted but did not answer in 5 s)\n")
+                  .toStdString());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.FirstConnectionClosed(); }, 5000))
         << "the probe's child still holds its connection";
 }
@@ -535,8 +538,9 @@ void ExpectWindowFrom(pid_t korva) {
                                    : ShowsWindow(korva, qEnvironmentVariable("DISPLAY"));
     EXPECT_TRUE(shown) << "no window came";
     int status = 0;
-    EXPECT_EQ(waitpid(korva, &status, WNOHANG), 0) << "ended with status " << (WIFEXITED(status) ? WEXITSTATUS(status) : 0)
-                                                    << ", signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(waitpid(korva, &status, WNOHANG), 0)
+        << "ended with status " << (WIFEXITED(status) ? WEXITSTATUS(status) : 0) << ", signal "
+        << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
 // Ends it, and waits for its window's going.
@@ -583,7 +587,8 @@ TEST(Entry, AClosedStandardErrorLosesTheTextNotTheProgram) {
 TEST(Entry, AClosedStandardDescriptorIsNotTakenByTheDisplaysConnection) {
     QProcessEnvironment environment = Talkative();
     if (OnWayland())
-        environment.insert("WAYLAND_DISPLAY", environment.value("XDG_RUNTIME_DIR") + "/" + environment.value("WAYLAND_DISPLAY"));
+        environment.insert("WAYLAND_DISPLAY",
+                           environment.value("XDG_RUNTIME_DIR") + "/" + environment.value("WAYLAND_DISPLAY"));
     environment.remove("XDG_RUNTIME_DIR");
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         SCOPED_TRACE("descriptor " + std::to_string(fd) + " closed");

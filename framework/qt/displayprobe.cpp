@@ -29,8 +29,12 @@ namespace {
 constexpr int kAnswerSeconds = 5;
 const std::string kSilent = " accepted but did not answer in " + std::to_string(kAnswerSeconds) + " s)";
 
-std::string SilentCompositor(const std::string& path) { return "Wayland display " + path + " (the compositor" + kSilent; }
-std::string SilentXServer(const char* display) { return std::string("X display ") + display + " (the X server" + kSilent; }
+std::string SilentCompositor(const std::string& path) {
+    return "Wayland display " + path + " (the compositor" + kSilent;
+}
+std::string SilentXServer(const char* display) {
+    return std::string("X display ") + display + " (the X server" + kSilent;
+}
 
 enum class Answer { Given, Refused, None };
 
@@ -299,7 +303,8 @@ bool DisplayProbe::AnswersX(const char* display, std::string* why) {
         m_silence = SilentXServer(display);
         return true;
     }
-    *why = answer == Answer::None ? SilentXServer(display) : std::string("X display ") + display + " (no X server answers)";
+    *why = answer == Answer::None ? SilentXServer(display)
+                                  : std::string("X display ") + display + " (no X server answers)";
     return false;
 }
 

@@ -29,7 +29,8 @@ std::optional<Placement> PlacementOf(const QWidget& window) {
     const QPlatformWindow* native = handle ? handle->handle() : nullptr;
     const QPlatformScreen* screen = handle && handle->screen() ? handle->screen()->handle() : nullptr;
     if (!native || !screen) return std::nullopt;
-    return Placement{native->geometry(), native->frameMargins(), screen->availableGeometry(), screen->geometry().topLeft()};
+    return Placement{native->geometry(), native->frameMargins(), screen->availableGeometry(),
+                     screen->geometry().topLeft()};
 }
 
 // The largest client rectangle no larger than size, in logical pixels, that keeps the window

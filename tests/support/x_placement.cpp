@@ -41,8 +41,8 @@ XPlacement XPlacementOf(const QWidget* window) {
     if (xcb_connection_has_error(x.get())) return placement;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const ReplyOf<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), id),
-                                                                            nullptr), std::free);
+    const ReplyOf<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), id), nullptr), std::free);
     const ReplyOf<xcb_translate_coordinates_reply_t> origin(
         xcb_translate_coordinates_reply(x.get(), xcb_translate_coordinates(x.get(), id, screen->root, 0, 0), nullptr),
         std::free);

@@ -9,9 +9,9 @@
 class QWidget;
 
 struct XPlacement {
-    QRect client;       // the window itself, on the root window
-    QMargins extents;   // the manager's frame around it (_NET_FRAME_EXTENTS); none when unframed
-    QRect workArea;     // the manager's work area (_NET_WORKAREA), or the whole screen
+    QRect client;      // the window itself, on the root window
+    QMargins extents;  // the manager's frame around it (_NET_FRAME_EXTENTS); none when unframed
+    QRect workArea;    // the manager's work area (_NET_WORKAREA), or the whole screen
 
     QRect Outer() const { return client.marginsAdded(extents); }
     bool Fits() const { return workArea.contains(Outer()); }
