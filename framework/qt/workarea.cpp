@@ -81,11 +81,10 @@ void FitInWorkArea(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    if (!area.contains(QRect(window->pos(), window->size()))) {
-        window->resize(window->size().boundedTo(area.size()));
-        window->move(area.topLeft());
-    }
-    // The manager's frame may not fit where a window alone does.
+    const QRect wanted(window->pos(), window->size());
+    if (area.contains(wanted)) return;
+    window->resize(window->size().boundedTo(area.size()));
+    window->move(area.topLeft());
     new FrameFitter(window);
 }
 
