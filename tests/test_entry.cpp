@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <sys/un.h>
@@ -15,10 +16,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include "harness/screen.h"
 
 namespace {
 
@@ -294,6 +302,150 @@ TEST(Entry, ADisplayThatAcceptsAndNeverAnswersIsGivenUpOnAfterFiveSeconds) {
 
 namespace {
 
+// A display server that answers the first connection's first request and then never
+// answers again: the probe's connection is heard, and the program's own waits for good. What
+// it answers is the protocol's, read from the connection; nothing when the request is not.
+using FirstAnswer = std::vector<char> (*)(int fd);
+
+class AnswersOnceServer {
+public:
+    AnswersOnceServer(QString path, FirstAnswer answer) : m_path(std::move(path)), m_listening(BoundSocket(m_path)) {
+        EXPECT_EQ(m_listening >= 0 ? listen(m_listening, 16) : -1, 0) << m_path.toStdString();
+        if (m_listening < 0) return;
+        m_answering = std::thread([this, answer] {
+            m_first = accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            const std::vector<char> reply = m_first >= 0 ? answer(m_first) : std::vector<char>();
+            m_answered = !reply.empty() && write(m_first, reply.data(), reply.size()) == ssize_t(reply.size());
+        });
+    }
+    ~AnswersOnceServer() {
+        shutdown(m_listening, SHUT_RDWR);  // ends a wait in accept
+        if (m_answering.joinable()) m_answering.join();
+        for (int fd : {m_first, m_listening})
+            if (fd >= 0) close(fd);
+        unlink(m_path.toLocal8Bit().constData());
+    }
+    AnswersOnceServer(const AnswersOnceServer&) = delete;
+    AnswersOnceServer& operator=(const AnswersOnceServer&) = delete;
+
+    // Once the first connection has had its answer (read after the program ended).
+    bool Answered() const { return m_answered; }
+    // Whether whoever made the first connection has closed it, as a process's end does.
+    bool FirstConnectionClosed() const {
+        pollfd hangUp{m_first, POLLIN, 0};
+        char byte;
+        return poll(&hangUp, 1, 0) == 1 && recv(m_first, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+
+private:
+    QString m_path;
+    int m_listening;
+    int m_first = -1;
+    bool m_answered = false;
+    std::thread m_answering;
+};
+
+// X's set-up: the client's byte order, protocol version and authorisation, which any server
+// takes here, answered with a server of one 640x480 screen, 24 bits deep with one true-colour
+// visual, in the little-endian order that the machines these tests run on write.
+std::vector<char> XSetup(int fd) {
+    unsigned char head[12];
+    if (recv(fd, head, sizeof head, MSG_WAITALL) != sizeof head) return {};
+    const auto padded = [](int n) { return (n + 3) / 4 * 4; };
+    std::vector<char> rest(static_cast<std::size_t>(padded(head[6] | head[7] << 8) + padded(head[8] | head[9] << 8)));
+    if (!rest.empty() && recv(fd, rest.data(), rest.size(), MSG_WAITALL) != ssize_t(rest.size())) return {};
+    std::vector<char> body;
+    // Fields of the given sizes in bytes, each with its value.
+    const auto put = [&body](std::initializer_list<std::pair<std::uint32_t, int>> fields) {
+        for (const auto& [value, bytes] : fields)
+            for (int i = 0; i < bytes; ++i) body.push_back(static_cast<char>(i < 4 ? value >> (8 * i) : 0));
+    };
+    const std::string vendor = "answers once";
+    // release, resource ids' base and mask, motion buffer, vendor's length, longest request
+    put({{0, 4}, {0x00200000, 4}, {0x001fffff, 4}, {0, 4}, {std::uint32_t(vendor.size()), 2}, {0xffff, 2}});
+    // one screen, one pixmap format, byte and bit order, scanline unit and pad, keycodes, unused
+    put({{1, 1}, {1, 1}, {0, 1}, {0, 1}, {32, 1}, {32, 1}, {8, 1}, {255, 1}, {0, 4}});
+    body.insert(body.end(), vendor.begin(), vendor.end());
+    body.resize((body.size() + 3) / 4 * 4);
+    put({{24, 1}, {32, 1}, {32, 1}, {0, 5}});  // the format: depth, bits per pixel, pad
+    // the screen: root, colormap, white, black, input masks; its size in pixels and in mm,
+    // installed maps; root visual, backing stores, save unders, depth, one depth
+    put({{0x25, 4}, {0x20, 4}, {0xffffff, 4}, {0, 4}, {0, 4}});
+    put({{640, 2}, {480, 2}, {169, 2}, {127, 2}, {1, 2}, {1, 2}});
+    put({{0x21, 4}, {0, 1}, {0, 1}, {24, 1}, {1, 1}});
+    put({{24, 1}, {0, 1}, {1, 2}, {0, 4}});  // the depth, with one visual
+    // the visual: id, true colour, bits per colour, colormap entries, the masks
+    put({{0x21, 4}, {4, 1}, {8, 1}, {256, 2}, {0xff0000, 4}, {0xff00, 4}, {0xff, 4}, {0, 4}});
+    const auto words = static_cast<std::uint16_t>(body.size() / 4);
+    // success, protocol 11.0, the length of what follows in words
+    std::vector<char> reply = {1, 0, 11, 0, 0, 0, static_cast<char>(words & 0xff), static_cast<char>(words >> 8)};
+    reply.insert(reply.end(), body.begin(), body.end());
+    return reply;
+}
+
+// Wayland's first round trip: the display's sync, answered with its callback's done.
+std::vector<char> WaylandSync(int fd) {
+    std::uint32_t sync[3];  // the display (1), size and opcode (sync, 0), the new callback
+    if (recv(fd, sync, sizeof sync, MSG_WAITALL) != sizeof sync || sync[0] != 1 || sync[1] != (12u << 16)) return {};
+    const std::uint32_t done[3] = {sync[2], 12u << 16, 1};  // the callback, size and opcode (done, 0), a serial
+    return std::vector<char>(reinterpret_cast<const char*>(done), reinterpret_cast<const char*>(done) + sizeof done);
+}
+
+}  // namespace
+
+// The probe's connection answered, Qt's own not: the program gives up on it after the same
+// time, says so in the line of a display that does not answer, and leaves no child behind
+// (the X probe's child, which holds its connection until Qt has one). All at once, to wait
+// the time once.
+TEST(Entry, ADisplayThatAnswersOnlyTheProbeIsGivenUpOnAfterFiveSeconds) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString display = DeadDisplay(), session = runtime.path() + "/once";
+    AnswersOnceServer xServer(XSocket(display), XSetup), compositor(session, WaylandSync);
+    struct Case {
+        const char* name;
+        const AnswersOnceServer& server;
+        std::pair<QString, QString> environment;
+        QString tried;
+    };
+    const Case cases[] = {
+        {"X", xServer, {"DISPLAY", display}, "X display " + display + " (the X server"},
+        {"Wayland", compositor, {"WAYLAND_DISPLAY", "once"}, "Wayland display " + session + " (the compositor"},
+    };
+    std::vector<std::unique_ptr<QProcess>> runs;
+    QElapsedTimer clock;
+    clock.start();
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = WithoutScreens();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert(c.environment.first, c.environment.second);
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->setProcessEnvironment(environment);
+        runs.back()->start(KORVA_PROGRAM, {});
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QProcess& korva = *runs[i];
+        // Both end at about the same time: the other's wait may have seen this one's end.
+        if (korva.state() != QProcess::NotRunning && !korva.waitForFinished(30000)) {
+            ADD_FAILURE() << "never gave up";
+            continue;
+        }
+        EXPECT_GE(clock.elapsed(), 5000) << "the whole time limit";
+        EXPECT_TRUE(cases[i].server.Answered()) << "the probe was answered";
+        EXPECT_EQ(korva.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(korva.exitCode(), 1);
+        EXPECT_EQ(korva.readAllStandardError().toStdString(),
+                  (QString(KORVA_PROGRAM ": no display to show the window on; tried ") + cases[i].tried +
+                   " accepted but did not answer in 5 s)\n")
+                      .toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cases[i].server.FirstConnectionClosed(); }, 5000))
+            << "the probe's connection is still held";
+    }
+}
+
+namespace {
+
 // A real display server of the test's own, stopped as soon as it listens: it takes
 // connections and answers them when it goes on.
 class StoppedServer {
@@ -398,14 +550,38 @@ pid_t SpawnKorva(const posix_spawn_file_actions_t* files, const QProcessEnvironm
     return korva;
 }
 
-// Shows the window and is still running; then ends it.
+// Whether the compositor the test runs under shows a window in the X screen it draws into:
+// its kiosk shell's empty output is one colour.
+bool CompositorShowsAWindow() {
+    const QImage screen = ScreenPicture(QRect(QPoint(0, 0), ScreenCorner()));
+    if (screen.isNull()) return false;
+    const QRgb background = screen.pixel(0, 0);
+    for (int y = 0; y < screen.height(); y += 4)
+        for (int x = 0; x < screen.width(); x += 4)
+            if (screen.pixel(x, y) != background) return true;
+    return false;
+}
+
+// Shows the window and is still running.
 void ExpectWindowFrom(pid_t korva) {
     ASSERT_GT(korva, 0);
-    EXPECT_TRUE(ShowsWindow(korva, qEnvironmentVariable("DISPLAY")));
+    const bool shown = OnWayland() ? QTest::qWaitFor(CompositorShowsAWindow, 20000)
+                                   : ShowsWindow(korva, qEnvironmentVariable("DISPLAY"));
+    EXPECT_TRUE(shown) << "no window came";
     int status = 0;
-    EXPECT_EQ(waitpid(korva, &status, WNOHANG), 0) << "ended with signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(waitpid(korva, &status, WNOHANG), 0)
+        << "ended with status " << (WIFEXITED(status) ? WEXITSTATUS(status) : 0) << ", signal "
+        << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// Ends it, and waits for its window's going.
+void End(pid_t korva) {
+    int status = 0;
     kill(korva, SIGTERM);
     waitpid(korva, &status, 0);
+    if (OnWayland()) {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !CompositorShowsAWindow(); }, 20000)) << "the window stays";
+    }
 }
 
 // Qt's debug messages make sure that the program writes to stderr.
@@ -431,13 +607,19 @@ TEST(Entry, AClosedStandardErrorLosesTheTextNotTheProgram) {
     close(ends[1]);
     posix_spawn_file_actions_destroy(&files);
     ExpectWindowFrom(korva);
+    End(korva);
 }
 
 // A launcher that left a standard descriptor closed: the program's first connection must not
 // take its number, or what is written there (a warning about the runtime folder, Qt's debug
-// messages) goes into the display's connection and the program waits for good.
+// messages) goes into the display's connection: an X server waits for good for the rest of a
+// request, and a compositor ends a client that writes garbage. Run on X and as a Wayland
+// client, where the compositor's socket is named by its whole path.
 TEST(Entry, AClosedStandardDescriptorIsNotTakenByTheDisplaysConnection) {
     QProcessEnvironment environment = Talkative();
+    if (OnWayland())
+        environment.insert("WAYLAND_DISPLAY",
+                           environment.value("XDG_RUNTIME_DIR") + "/" + environment.value("WAYLAND_DISPLAY"));
     environment.remove("XDG_RUNTIME_DIR");
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         SCOPED_TRACE("descriptor " + std::to_string(fd) + " closed");
@@ -447,5 +629,11 @@ TEST(Entry, AClosedStandardDescriptorIsNotTakenByTheDisplaysConnection) {
         const pid_t korva = SpawnKorva(&files, environment);
         posix_spawn_file_actions_destroy(&files);
         ExpectWindowFrom(korva);
+        // Which file takes a free number first is Qt's affair, and differs between the
+        // platforms; the program holds the number itself.
+        std::error_code gone;
+        EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(korva) + "/fd/" + std::to_string(fd), gone),
+                  "/dev/null");
+        End(korva);
     }
 }

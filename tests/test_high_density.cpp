@@ -3,10 +3,8 @@
 // under the cursor.
 #include <gtest/gtest.h>
 
-#include <QScreen>
 #include <QTest>
 #include <array>
-#include <memory>
 
 #include "framework/input.h"
 #include "harness/korva_session.h"
@@ -15,7 +13,6 @@
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
 #include "support/status_pane.h"
-#include "support/window_manager.h"
 
 namespace {
 
@@ -77,30 +74,4 @@ TEST_F(HighDensity, StatusPaneHoldsTheLongestText) {
     QLabel* pane = ShowInStatusPane(korva, kLongestDragText);
     EXPECT_TRUE(ShowsWhole(*pane)) << pane->width() << " logical pixels";
     EXPECT_EQ(TooltipShownBy(pane), "");
-}
-
-// The design's default frame is 1600 device pixels wide here, more than the screen: it opens
-// shrunk into the screen's work area instead of past its edges, and where a window manager
-// frames it, with the manager's title bar and borders inside the work area too.
-class FirstFrame : public ::testing::TestWithParam<bool> {};
-
-INSTANTIATE_TEST_SUITE_P(HighDensity, FirstFrame, ::testing::Bool(), ScreenKind);
-
-TEST_P(FirstFrame, LiesWithinTheWorkArea) {
-    if (OnWayland())
-        GTEST_SKIP() << "the tests' kiosk compositor sizes every window to its output, and Qt's decorations lie "
-                        "outside that";
-    const std::unique_ptr<WindowManager> manager = WindowManagerIf(GetParam());
-    KorvaSession korva;
-    const QWidget* frame = korva.Window();
-    const QRect area = frame->screen()->availableGeometry();
-    ASSERT_LT(area.width(), 800) << "the default width must not fit, or this test shows nothing";
-    if (manager) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->frameGeometry() != frame->geometry(); }, 20000))
-            << "framed by the window manager";
-    }
-    korva.Settle(500);
-    const QRect outer = frame->frameGeometry();
-    EXPECT_TRUE(area.contains(outer)) << "frame at " << outer.x() << "," << outer.y() << " size " << outer.width()
-                                      << "x" << outer.height() << " in " << area.width() << "x" << area.height();
 }

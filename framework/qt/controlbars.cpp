@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QSizeGrip>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolTip>
 
 #include "framework/qt/accessiblefactory.h"
@@ -87,7 +89,10 @@ void ReadAsPane(QWidget* pane) {
 // The text starts this far inside the pane's border.
 constexpr int kPaneIndent = 2;
 
-// A text wider than its pane is cut; resting the pointer on the pane then shows the whole.
+// A pane never makes the frame wider: the frame's size is its user's. A text wider than its
+// pane is cut, with an ellipsis, and resting the pointer on the pane shows the whole; a
+// reader is told the whole. A pane given a width keeps it while the frame has room for it,
+// and yields the rest of it only to a frame narrower than that.
 class PaneText : public QLabel {
 public:
     PaneText(const QString& text, QWidget* parent) : QLabel(parent) {
@@ -95,7 +100,20 @@ public:
         setIndent(kPaneIndent);
         setText(text);
     }
-    bool IsCut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width() - kPaneIndent; }
+    bool IsCut() const { return fontMetrics().horizontalAdvance(text()) > TextRoom().width(); }
+    void SetWidth(int width) {
+        m_width = width;
+        setMaximumWidth(width);
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override {
+        return m_width ? QSize(m_width, QLabel::sizeHint().height()) : QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        const int ellipsis = fontMetrics().horizontalAdvance(QChar(0x2026));
+        return {ellipsis + kPaneIndent + 2 * frameWidth(), QLabel::minimumSizeHint().height()};
+    }
 
 protected:
     bool event(QEvent* event) override {
@@ -107,13 +125,26 @@ protected:
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
         return true;
     }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect room = TextRoom();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+        style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(), shown,
+                              foregroundRole());
+    }
+
+private:
+    QRect TextRoom() const { return contentsRect().adjusted(kPaneIndent, 0, 0, 0); }
+
+    int m_width = 0;  // none given: as wide as the text
 };
 
 QString PaneName(int index) { return QStringLiteral("pane%1").arg(index); }
 
-QLabel* LabelOf(const fw::WndNative& native, int index) {
+PaneText* LabelOf(const fw::WndNative& native, int index) {
     const QWidget* bar = native.AsWidget();
-    return bar ? bar->findChild<QLabel*>(PaneName(index)) : nullptr;
+    return bar ? bar->findChild<PaneText*>(PaneName(index)) : nullptr;
 }
 
 // Pane widths are given in pixels of the design's 8-point system font, whose characters are
@@ -194,6 +225,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         // The first separator pane is the message line: stretched and without a border.
         const bool messageLine = i == 0 && id == ID_SEPARATOR;
         if (messageLine) {
+            // Whatever room the other panes leave, and none of its own asking.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             bar->addWidget(label, 1);
         } else {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -207,9 +240,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
 void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     if (nIndex < 0 || nIndex >= GetCount()) return;
     m_paneIds[static_cast<std::size_t>(nIndex)] = nID;
-    if (QLabel* label = LabelOf(Native(), nIndex)) {
+    if (PaneText* label = LabelOf(Native(), nIndex)) {
         label->setFrameStyle((nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(DesktopWidth(cxWidth, label->font()));
+        label->SetWidth(DesktopWidth(cxWidth, label->font()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/qt/displayprobe.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -16,7 +17,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,6 +28,13 @@ namespace {
 // live one answers in milliseconds, a loaded one in well under a second.
 constexpr int kAnswerSeconds = 5;
 const std::string kSilent = " accepted but did not answer in " + std::to_string(kAnswerSeconds) + " s)";
+
+std::string SilentCompositor(const std::string& path) {
+    return "Wayland display " + path + " (the compositor" + kSilent;
+}
+std::string SilentXServer(const char* display) {
+    return std::string("X display ") + display + " (the X server" + kSilent;
+}
 
 enum class Answer { Given, Refused, None };
 
@@ -125,9 +135,10 @@ Answer RoundTrip(wl_display* display) {
 }
 
 // A compositor answers when it completes a round trip in time. The connection goes at once:
-// Qt makes its own.
-bool AnswersWayland(std::string* why) {
-    // An inherited socket is taken by whoever connects first, and that must be Qt.
+// Qt makes its own, and should that meet silence, *silence says so.
+bool AnswersWayland(std::string* why, std::string* silence) {
+    // An inherited socket is taken by whoever connects first, and that must be Qt; nobody
+    // else can ask it, and nothing can be said of it.
     if (Env("WAYLAND_SOCKET")) return true;
     const std::string path = WaylandSocketPath(why);
     if (path.empty()) return false;
@@ -137,14 +148,44 @@ bool AnswersWayland(std::string* why) {
     const Answer answer = display ? RoundTrip(display) : Answer::Refused;
     if (display) wl_display_disconnect(display);
     g_probingWayland = false;
-    if (answer == Answer::Given) return true;
-    *why = "Wayland display " + path + (answer == Answer::None ? " (the compositor" + kSilent : " (no compositor answers)");
+    if (answer == Answer::Given) {
+        *silence = SilentCompositor(path);
+        return true;
+    }
+    *why = answer == Answer::None ? SilentCompositor(path) : "Wayland display " + path + " (no compositor answers)";
     return false;
 }
 
 }  // namespace
 
 namespace fw {
+
+// Until it is ended, the watchdog's thread waits the time given; should that pass first, it
+// calls expired, which does not return.
+class Watchdog {
+public:
+    Watchdog(std::chrono::seconds limit, std::function<void()> expired) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return;  // no watch: Qt waits as it always did
+        m_end = ends[1];
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        m_thread = std::thread([waitOn = ends[0], deadline, expired = std::move(expired)] {
+            const bool ended = ReadableBefore(waitOn, deadline);  // the other end closed
+            close(waitOn);
+            if (!ended) expired();
+        });
+    }
+    ~Watchdog() {
+        if (m_end >= 0) close(m_end);
+        if (m_thread.joinable()) m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    int m_end = -1;
+    std::thread m_thread;
+};
 
 // xcb waits for the server's first answer with no time limit, so the probe's connection is
 // a child's, which can be given up on. The child holds it until it is told to go, when Qt
@@ -194,15 +235,25 @@ private:
     Answer m_answer = Answer::Refused;
 };
 
+namespace {
+
+// The one line for a display that does not answer: each window system tried, and why.
+std::string NoDisplayLine(const std::vector<std::string>& tried) {
+    std::string line = "no display to show the window on; tried " + tried.front();
+    for (std::size_t i = 1; i < tried.size(); ++i) line += ", then " + tried[i];
+    return line;
+}
+
+}  // namespace
+
 DisplayProbe::DisplayProbe() {
-    std::vector<std::string> tried;
     const std::vector<std::string> platforms = PlatformsQtTries();
     for (auto entry = platforms.begin(); entry != platforms.end(); ++entry) {
         const std::string plugin = PluginName(*entry);
         std::string why;
         bool answers = false;
         if (plugin.starts_with("wayland")) {
-            answers = AnswersWayland(&why);
+            answers = AnswersWayland(&why, &m_silence);
         } else if (plugin == "xcb") {
             const char* display = Env("DISPLAY");
             if (display)
@@ -215,30 +266,45 @@ DisplayProbe::DisplayProbe() {
             answers = true;  // a platform that needs no display server, or one Qt will report itself
         }
         if (answers) {
-            if (!tried.empty())
+            if (!m_tried.empty())
                 for (auto left = entry; left != platforms.end(); ++left)
                     m_platformsLeft += (left == entry ? "" : ";") + *left;
             return;
         }
-        if (std::find(tried.begin(), tried.end(), why) == tried.end()) tried.push_back(why);
+        if (std::find(m_tried.begin(), m_tried.end(), why) == m_tried.end()) m_tried.push_back(why);
     }
-    if (tried.empty()) return;
-    m_problem = "no display to show the window on; tried " + tried.front();
-    for (std::size_t i = 1; i < tried.size(); ++i) m_problem += ", then " + tried[i];
+    if (!m_tried.empty()) m_problem = NoDisplayLine(m_tried);
 }
 
 DisplayProbe::~DisplayProbe() { Release(); }
 
-void DisplayProbe::Release() { m_xServer.reset(); }
+void DisplayProbe::WatchQtConnecting(const std::string& program) {
+    if (m_silence.empty()) return;  // no display server of ours to wait for
+    std::vector<std::string> tried = m_tried;
+    tried.push_back(m_silence);
+    const std::string line = program + ": " + NoDisplayLine(tried) + "\n";
+    // The probe's child ends with the program (it asked the kernel for that as it started).
+    m_watchdog = std::make_unique<Watchdog>(std::chrono::seconds(kAnswerSeconds), [line] {
+        (void)!write(STDERR_FILENO, line.data(), line.size());
+        _exit(1);
+    });
+}
+
+void DisplayProbe::Release() {
+    m_watchdog.reset();
+    m_xServer.reset();
+}
 
 bool DisplayProbe::AnswersX(const char* display, std::string* why) {
     auto child = std::make_unique<XConnectionInChild>(display);
     const Answer answer = child->Wait();
     if (answer == Answer::Given) {
         m_xServer = std::move(child);
+        m_silence = SilentXServer(display);
         return true;
     }
-    *why = std::string("X display ") + display + (answer == Answer::None ? " (the X server" + kSilent : " (no X server answers)");
+    *why = answer == Answer::None ? SilentXServer(display)
+                                  : std::string("X display ") + display + " (no X server answers)";
     return false;
 }
 

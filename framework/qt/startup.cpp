@@ -28,6 +28,7 @@ int AfxWinMain(int argc, char** argv) {
     if (!platforms.empty()) qtArgv.insert(qtArgv.end(), {platformOption.data(), platforms.data()});
     int qtArgc = argc > 0 ? static_cast<int>(qtArgv.size()) : 0;
     qtArgv.push_back(nullptr);
+    display.WatchQtConnecting(program);
     QApplication application(qtArgc, qtArgv.data());
     display.Release();
     CWinApp* app = AfxGetApp();
