@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(dpkg-dev xauth qt6-wayland weston xdotool openbox libbenchmark-dev xdg-utils locales dbus at-spi2-core
           python3-pyatspi orca speech-dispatcher espeak-ng clang-tools
-          desktop-file-utils appstream man-db file lintian devscripts diffoscope-minimal imagemagick "$@")
+          desktop-file-utils appstream man-db file lintian devscripts diffoscope-minimal "$@")
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
