@@ -24,7 +24,7 @@ namespace {
 // How long a display server that took the connection has to answer its first request. A
 // live one answers in milliseconds, a loaded one in well under a second.
 constexpr int kAnswerSeconds = 5;
-const std::string kSilent = " accepted but did not answer in " + std::to_string(kAnswerSeconds) + " s)";
+std::string Silent() { return " accepted but did not answer in " + std::to_string(kAnswerSeconds) + " s)"; }
 
 enum class Answer { Given, Refused, None };
 
@@ -138,7 +138,7 @@ bool AnswersWayland(std::string* why) {
     if (display) wl_display_disconnect(display);
     g_probingWayland = false;
     if (answer == Answer::Given) return true;
-    *why = "Wayland display " + path + (answer == Answer::None ? " (the compositor" + kSilent : " (no compositor answers)");
+    *why = "Wayland display " + path + (answer == Answer::None ? " (the compositor" + Silent() : " (no compositor answers)");
     return false;
 }
 
@@ -238,7 +238,7 @@ bool DisplayProbe::AnswersX(const char* display, std::string* why) {
         m_xServer = std::move(child);
         return true;
     }
-    *why = std::string("X display ") + display + (answer == Answer::None ? " (the X server" + kSilent : " (no X server answers)");
+    *why = std::string("X display ") + display + (answer == Answer::None ? " (the X server" + Silent() : " (no X server answers)");
     return false;
 }
 
