@@ -7,26 +7,14 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/text/ddxnumbers.h"
 #include "framework/dialog.h"
 #include "framework/msgbox.h"
 #include "framework/qt/native.h"
+#include "framework/rules/dataexchange.h"
+#include "framework/text/ddxnumbers.h"
 #include "framework/text/trace.h"
 
 namespace {
-
-constexpr char kParseRealPrompt[] = "Please enter a number.";
-constexpr char kIntRangePrompt[] = "Please enter an integer between %1 and %2.";
-
-std::string FormatPrompt(const char* prompt, UINT first, UINT second) {
-    std::string text = prompt;
-    const auto replace = [&text](const char* marker, UINT value) {
-        if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, 2, std::to_string(value));
-    };
-    replace("%1", first);
-    replace("%2", second);
-    return text;
-}
 
 // The decimal separator the desktop's locale writes, as Qt's own widgets take it.
 std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
@@ -90,8 +78,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
         edit->setText(QString::fromStdString(fw::FormatDialogFloat(value, DecimalSeparator())));
         return;
     }
-    if (!fw::ScanDialogFloat(edit->text().toUtf8().constData(), DecimalSeparator(), value)) {
-        AfxMessageBox(kParseRealPrompt, MB_OK);
+    if (const auto prompt = fw::SaveDialogFloat(edit->text().toUtf8().constData(), DecimalSeparator(), value)) {
+        AfxMessageBox(prompt->text.c_str(), prompt->type);
         pDX->Fail();
     }
 }
@@ -107,11 +95,12 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, float value, UINT minVal, UINT maxVal) {
-    if (fw::IntegerPartInRange(value, minVal, maxVal)) return;
+    const auto prompt = fw::CheckUIntRange(value, minVal, maxVal);
+    if (!prompt) return;
     if (!pDX->m_bSaveAndValidate) {
         TRACE("%s", "Warning: initial dialog data is out of range.\n");
         return;
     }
-    AfxMessageBox(FormatPrompt(kIntRangePrompt, minVal, maxVal).c_str(), MB_ICONEXCLAMATION);
+    AfxMessageBox(prompt->text.c_str(), prompt->type);
     pDX->Fail();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "framework/input.h"
+#include "framework/rules/idlebook.h"
 #include "framework/testing/hooks.h"
 #include "framework/text/trace.h"
 
@@ -30,8 +31,7 @@ struct Runtime {
     HCURSOR cursor = LoadCursor(nullptr, IDC_ARROW);
 
     // The idle pass: whether one is asked for, and how many have run.
-    bool idlePending = false;
-    int idlePasses = 0;
+    IdleBook idle;
 
     // The live region changed since the last idle pass, to be told to a reader after it.
     QPointer<QWidget> changedLiveRegion;
