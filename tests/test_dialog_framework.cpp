@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "framework/afxwin.h"
@@ -135,26 +134,17 @@ TEST(Dialog, WithoutItsTemplateDoModalFails) {
     EXPECT_EQ(dialog.DoModal(), -1);
 }
 
-TEST(DataExchange, LoadsAFloatWithSixSignificantDigitsAndTheDesktopsComma) {
+// How a float is written and read is korva_framework_rules_tests' table; here the desktop's
+// locale reaches the box, and a refused text brings the user back to it.
+TEST(DataExchange, LoadsAFloatWithTheDesktopsComma) {
     struct Case {
         const char* language;
         float value;
         const char* text;
     };
-    const float third = 1.0f / 3.0f, inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {"C", 1.0f, "1"},
-        {"C", 0.5f, "0.5"},
-        {"C", third, "0.333333"},
-        {"C", 1e-7f, "1e-07"},
         {"C", 1234567.0f, "1.23457e+06"},
-        {"C", -0.25f, "-0.25"},
-        {"C", inf, "inf"},
         {"de_DE", 0.5f, "0,5"},
-        {"de_DE", third, "0,333333"},
-        {"de_DE", 1234567.0f, "1,23457e+06"},
-        {"de_DE", 1.0f, "1"},
-        {"fr_FR", -0.25f, "-0,25"},
         // Its own separator would sit among Latin digits, which that desktop does not write.
         {"ar_EG", 0.5f, "0.5"},
     };
@@ -171,7 +161,7 @@ TEST(DataExchange, LoadsAFloatWithSixSignificantDigitsAndTheDesktopsComma) {
     }
 }
 
-TEST(DataExchange, SavesTheOneNumberScannedOrAsksForANumber) {
+TEST(DataExchange, SavesTheNumberScannedOrAsksForANumberInTheBox) {
     fw::testing::SetMessageBoxAutoAnswer(true);
     struct Case {
         const char* language;
@@ -181,37 +171,10 @@ TEST(DataExchange, SavesTheOneNumberScannedOrAsksForANumber) {
     };
     const Case cases[] = {
         {"C", "0.25", true, 0.25f},
-        {"C", "  0.75", true, 0.75f},
-        {"C", "0.5abc", true, 0.5f},
-        {"C", "+1", true, 1.0f},
-        {"C", "1e-1", true, 0.1f},
         {"C", "abc", false, 0.0f},
-        {"C", "", false, 0.0f},
-        {"C", "   ", false, 0.0f},
-        {"C", "-", false, 0.0f},
-        // A decimal comma between digits is the point in every locale; any other comma ends
-        // the number.
-        {"C", "0,5", true, 0.5f},
-        {"C", " -0,25", true, -0.25f},
-        {"C", "1,25e-1", true, 0.125f},
-        {"C", "1,5,7", true, 1.5f},
-        {"C", "0.5,7", true, 0.5f},
-        {"C", "1,", true, 1.0f},
-        {"C", "1,x", true, 1.0f},
-        {"C", ",5", false, 0.0f},
-        {"C", "\t0,5", true, 0.5f},
-        {"C", "\n0,5", true, 0.5f},
         {"de_DE", "0,5", true, 0.5f},
-        {"de_DE", "0.5", true, 0.5f},
-        {"de_DE", "abc", false, 0.0f},
-        // So is the desktop's own separator, and only there.
         {"ar_EG", "0\u066b5", true, 0.5f},
-        {"ar_EG", "\t-0\u066b25", true, -0.25f},
-        {"ar_EG", "0,5", true, 0.5f},
-        {"ar_EG", "0.5", true, 0.5f},
         {"ar_EG", "\u066b5", false, 0.0f},
-        {"ar_EG", "1\u066b", true, 1.0f},
-        {"C", "0\u066b5", true, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.text);
@@ -262,41 +225,24 @@ TEST(DataExchange, RadioGroupByPositionWithMinusOneForNoneSelected) {
     });
 }
 
-TEST(Validation, TheIntegerPartTakenAsUnsignedMustLieInRange) {
+// Which values pass and what the user is told is korva_framework_rules_tests' table; here a
+// value out of range stops a save with the box, and only warns on loading.
+TEST(Validation, AValueOutOfRangeStopsASaveWithItsBoxAndOnlyWarnsOnLoading) {
     fw::testing::SetMessageBoxAutoAnswer(true);
-    const float inf = std::numeric_limits<float>::infinity();
-    const float passing[] = {0.0f, 0.5f, 1.0f, 1.5f, 1.99f, -0.5f, -0.99f};
-    const float failing[] = {-1.0f, 2.0f, 10.0f, std::nanf(""), inf, -inf, 3e9f, -3e9f, 2147483648.0f, 1e38f};
     ProbeDialog dialog;  // never shown: a failure has no control to focus
 
-    for (float value : passing) {
-        CDataExchange save(&dialog, TRUE);
-        EXPECT_NO_THROW(DDV_MinMaxUInt(&save, value, 0, 1)) << value;
-    }
+    CDataExchange save(&dialog, TRUE);
+    EXPECT_NO_THROW(DDV_MinMaxUInt(&save, 1.5f, 0, 1));
     EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+    EXPECT_THROW(DDV_MinMaxUInt(&save, 2.0f, 0, 1), CUserException);
+    ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u);
+    EXPECT_EQ(fw::testing::MessageBoxes()[0].text, "Please enter an integer between 0 and 1.");
+    EXPECT_EQ(fw::testing::MessageBoxes()[0].type, MB_ICONEXCLAMATION);
 
-    for (float value : failing) {
-        fw::testing::MessageBoxes().clear();
-        CDataExchange save(&dialog, TRUE);
-        EXPECT_THROW(DDV_MinMaxUInt(&save, value, 0, 1), CUserException) << value;
-        ASSERT_EQ(fw::testing::MessageBoxes().size(), 1u) << value;
-        EXPECT_EQ(fw::testing::MessageBoxes()[0].text, "Please enter an integer between 0 and 1.");
-        EXPECT_EQ(fw::testing::MessageBoxes()[0].type, MB_ICONEXCLAMATION);
-    }
-
-    // Loading only warns, once per value, and shows nothing.
     fw::testing::MessageBoxes().clear();
     TraceCapture trace;
-    for (float value : failing) {
-        CDataExchange load(&dialog, FALSE);
-        EXPECT_NO_THROW(DDV_MinMaxUInt(&load, value, 0, 1)) << value;
-    }
-    EXPECT_EQ(trace.Count("Warning: initial dialog data is out of range.\n"), static_cast<int>(std::size(failing)));
+    CDataExchange load(&dialog, FALSE);
+    EXPECT_NO_THROW(DDV_MinMaxUInt(&load, std::nanf(""), 0, 1));
+    EXPECT_EQ(trace.Count("Warning: initial dialog data is out of range.\n"), 1);
     EXPECT_TRUE(fw::testing::MessageBoxes().empty());
-
-    // The bounds fill the message.
-    CDataExchange save(&dialog, TRUE);
-    EXPECT_NO_THROW(DDV_MinMaxUInt(&save, 7.5f, 5, 10));
-    EXPECT_THROW(DDV_MinMaxUInt(&save, 11.0f, 5, 10), CUserException);
-    EXPECT_EQ(fw::testing::MessageBoxes().back().text, "Please enter an integer between 5 and 10.");
 }

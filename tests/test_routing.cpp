@@ -1,8 +1,8 @@
-// Command routing and the idle-time update pass on the real frame.
+// Command routing and the idle-time update pass on the real frame; the rules themselves,
+// the route's order and what an update makes of an item, are korva_framework_rules_tests'.
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
-#include <optional>
 
 #include "app/mainfrm.h"
 #include "harness/korva_session.h"
@@ -49,35 +49,5 @@ TEST(Routing, MenuItemsWithAHandlerAreEnabledOthersDisabled) {
         for (QAction* action : popup->actions()) action->setEnabled(!c.enabled);
         emit popup->aboutToShow();
         EXPECT_EQ(popup->actions()[c.item]->isEnabled(), c.enabled) << c.name;
-    }
-}
-
-// Records what the update pass decides for one command.
-struct ProbeCmdUI : CCmdUI {
-    std::optional<bool> enabled;
-    void Enable(BOOL bOn) override {
-        CCmdUI::Enable(bOn);
-        enabled = bOn != FALSE;
-    }
-};
-
-TEST(Routing, AnUpdateWithNoUpdateHandlerFollowsWhetherAnyoneHandlesTheCommand) {
-    KorvaSession korva;
-    const struct {
-        UINT id;
-        BOOL disableIfNoHandler;
-        std::optional<bool> enabled;
-    } cases[] = {
-        {ID_APP_EXIT, TRUE, true},    // the application handles it
-        {ID_FILE_NEW, TRUE, false},   // nobody does
-        {ID_FILE_NEW, FALSE, std::nullopt},  // left as it was
-        {ID_FILE_SAVE, TRUE, false},  // handled, but its update handler says no
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        ProbeCmdUI probe;
-        probe.m_nID = c.id;
-        probe.DoUpdate(korva.Frame(), c.disableIfNoHandler);
-        EXPECT_EQ(probe.enabled, c.enabled);
     }
 }

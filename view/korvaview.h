@@ -113,7 +113,7 @@ protected:
 private:
     // The view's record: commands, mouse handlers, the dialog and the scenes all work
     // on these directly. Outside the view, only its own dialog and the harness's door
-    // (through which the tests and the bench read and set it) reach it.
+    // (through which the tests and the bench read it, and set only the status text) reach it.
     friend class CConfigDlg;
     friend class ViewState;
 

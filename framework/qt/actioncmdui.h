@@ -1,36 +1,56 @@
-// The command-UI state of one menu item or toolbar button, applied to its action.
+// The command-UI state of one menu item or toolbar button (fw::ItemCmdUI), shown on its
+// action as each update call sets it.
 #pragma once
 
 #include "framework/qt/private.h"
 
 #include <QAction>
 
-#include "framework/cmdtarget.h"
+#include "framework/rules/itemcmdui.h"
 
 namespace fw {
 
 inline constexpr char kRadioProperty[] = "fwRadio";
 
-class ActionCmdUI : public CCmdUI {
+class ActionCmdUI : public ItemCmdUI {
 public:
-    explicit ActionCmdUI(QAction* action, UINT nID) : m_action(action) { m_nID = nID; }
+    ActionCmdUI(QAction* action, UINT nID) : ItemCmdUI(nID, StateOf(action)), m_action(action) {}
 
     void Enable(BOOL bOn) override {
-        CCmdUI::Enable(bOn);
-        m_action->setEnabled(bOn != FALSE);
+        ItemCmdUI::Enable(bOn);
+        Show();
     }
     void SetCheck(int nCheck) override {
-        m_action->setCheckable(true);
-        m_action->setChecked(nCheck != 0);
+        ItemCmdUI::SetCheck(nCheck);
+        Show();
     }
-    // Marked, so that a reader hears the buttons of one choice as radio buttons.
     void SetRadio(BOOL bOn) override {
-        m_action->setProperty(kRadioProperty, true);
-        SetCheck(bOn ? 1 : 0);
+        ItemCmdUI::SetRadio(bOn);
+        Show();
     }
-    void SetText(const char* lpszText) override { m_action->setText(QString::fromUtf8(lpszText)); }
+    void SetText(const char* lpszText) override {
+        ItemCmdUI::SetText(lpszText);
+        Show();
+    }
+    using ItemCmdUI::SetText;
 
 private:
+    static ItemState StateOf(const QAction* action) {
+        return {action->isEnabled(), action->isCheckable(), action->isChecked(),
+                action->property(kRadioProperty).toBool(), std::nullopt};
+    }
+    void Show() const {
+        const ItemState& state = State();
+        m_action->setEnabled(state.enabled);
+        if (state.checkable) {
+            m_action->setCheckable(true);
+            m_action->setChecked(state.checked);
+        }
+        // Marked, so that a reader hears the buttons of one choice as radio buttons.
+        if (state.radio) m_action->setProperty(kRadioProperty, true);
+        if (state.text) m_action->setText(QString::fromStdString(*state.text));
+    }
+
     QAction* m_action;
 };
 

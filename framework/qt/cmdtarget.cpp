@@ -2,7 +2,7 @@
 
 namespace {
 
-const AFX_MSGMAP_ENTRY kNoEntries[] = {AFX_MSGMAP_ENTRY{}};
+constexpr AFX_MSGMAP_ENTRY kNoEntries[] = {AFX_MSGMAP_ENTRY{}};
 
 const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT message, int nCode, UINT nID) {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {

@@ -5,29 +5,17 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
+#include <optional>
 #include <string>
 
-#include "framework/text/ddxnumbers.h"
 #include "framework/dialog.h"
 #include "framework/msgbox.h"
 #include "framework/qt/native.h"
+#include "framework/rules/dataexchange.h"
+#include "framework/text/ddxnumbers.h"
 #include "framework/text/trace.h"
 
 namespace {
-
-constexpr char kParseRealPrompt[] = "Please enter a number.";
-constexpr char kIntRangePrompt[] = "Please enter an integer between %1 and %2.";
-constexpr char kRealRangePrompt[] = "Please enter a number between %1 and %2.";
-
-std::string FormatPrompt(const char* prompt, const std::string& first, const std::string& second) {
-    std::string text = prompt;
-    const auto replace = [&text](const char* marker, const std::string& value) {
-        if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, 2, value);
-    };
-    replace("%1", first);
-    replace("%2", second);
-    return text;
-}
 
 // The decimal separator the desktop's locale writes, as Qt's own widgets take it.
 std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
@@ -83,9 +71,9 @@ void CDataExchange::Fail() {
 
 namespace {
 
-// The edit box of a number: written as format writes it, read as scan reads it.
-template <typename Number, typename Write, typename Scan>
-void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, Write format, Scan scan) {
+// The edit box of a number: written as format writes it, saved as save reads it.
+template <typename Number, typename Write, typename Save>
+void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, Write format, Save save) {
     auto* edit = qobject_cast<QLineEdit*>(pDX->PrepareEditCtrl(nIDC)->Native().AsWidget());
     if (!edit) {
         TRACE("Error: control %d is not an edit box.\n", nIDC);
@@ -95,30 +83,31 @@ void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, Write format, S
         edit->setText(QString::fromStdString(format(value, DecimalSeparator())));
         return;
     }
-    if (!scan(edit->text().toUtf8().constData(), DecimalSeparator(), value)) {
-        AfxMessageBox(kParseRealPrompt, MB_OK);
+    if (const auto prompt = save(edit->text().toUtf8().constData(), DecimalSeparator(), value)) {
+        AfxMessageBox(prompt->text.c_str(), prompt->type);
         pDX->Fail();
     }
 }
 
 // A value out of range warns when the dialog opens, and stops the exchange as it closes.
-void FailOutOfRange(CDataExchange* pDX, const std::string& prompt) {
+void FailOutOfRange(CDataExchange* pDX, const std::optional<fw::Prompt>& prompt) {
+    if (!prompt) return;
     if (!pDX->m_bSaveAndValidate) {
         TRACE("%s", "Warning: initial dialog data is out of range.\n");
         return;
     }
-    AfxMessageBox(prompt.c_str(), MB_ICONEXCLAMATION);
+    AfxMessageBox(prompt->text.c_str(), prompt->type);
     pDX->Fail();
 }
 
 }  // namespace
 
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
-    ExchangeNumber(pDX, nIDC, value, fw::FormatDialogFloat, fw::ScanDialogFloat);
+    ExchangeNumber(pDX, nIDC, value, fw::FormatDialogFloat, fw::SaveDialogFloat);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
-    ExchangeNumber(pDX, nIDC, value, fw::FormatDialogDouble, fw::ScanDialogDouble);
+    ExchangeNumber(pDX, nIDC, value, fw::FormatDialogDouble, fw::SaveDialogDouble);
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
@@ -132,11 +121,9 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, float value, UINT minVal, UINT maxVal) {
-    if (fw::IntegerPartInRange(value, minVal, maxVal)) return;
-    FailOutOfRange(pDX, FormatPrompt(kIntRangePrompt, std::to_string(minVal), std::to_string(maxVal)));
+    FailOutOfRange(pDX, fw::CheckUIntRange(value, minVal, maxVal));
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal) {
-    if (minVal <= value && value <= maxVal) return;
-    FailOutOfRange(pDX, FormatPrompt(kRealRangePrompt, fw::FormatBound(minVal), fw::FormatBound(maxVal)));
+    FailOutOfRange(pDX, fw::CheckDoubleRange(value, minVal, maxVal));
 }

@@ -27,13 +27,13 @@ namespace {
 // How long a display server that took the connection has to answer its first request. A
 // live one answers in milliseconds, a loaded one in well under a second.
 constexpr int kAnswerSeconds = 5;
-const std::string kSilent = " accepted but did not answer in " + std::to_string(kAnswerSeconds) + " s)";
+std::string Silent() { return " accepted but did not answer in " + std::to_string(kAnswerSeconds) + " s)"; }
 
 std::string SilentCompositor(const std::string& path) {
-    return "Wayland display " + path + " (the compositor" + kSilent;
+    return "Wayland display " + path + " (the compositor" + Silent();
 }
 std::string SilentXServer(const char* display) {
-    return std::string("X display ") + display + " (the X server" + kSilent;
+    return std::string("X display ") + display + " (the X server" + Silent();
 }
 
 enum class Answer { Given, Refused, None };

@@ -24,6 +24,7 @@
 #include "framework/qt/viewwindow.h"
 #include "framework/qt/workarea.h"
 #include "framework/resources.h"
+#include "framework/rules/commandroute.h"
 #include "framework/text/trace.h"
 #include "framework/view.h"
 
@@ -194,10 +195,7 @@ void CFrameWnd::OnClose() {
 CDocument* CFrameWnd::GetActiveDocument() const { return m_pActiveView ? m_pActiveView->GetDocument() : nullptr; }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
-    if (m_pActiveView && m_pActiveView->OnCmdMsg(nID, nCode, pExtra)) return TRUE;
-    if (CWnd::OnCmdMsg(nID, nCode, pExtra)) return TRUE;
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(nID, nCode, pExtra);
+    return fw::RouteCmdMsg({m_pActiveView, GetActiveDocument(), this, AfxGetApp()}, nID, nCode, pExtra);
 }
 
 namespace {

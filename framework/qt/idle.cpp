@@ -8,22 +8,18 @@
 namespace fw {
 
 void RunIdleNow() {
-    Runtime& runtime = GetRuntime();
-    runtime.idlePending = false;
-    ++runtime.idlePasses;
+    GetRuntime().idle.Ran();
     if (CWinApp* app = AfxGetApp()) app->OnIdle(0);
 }
 
 void RequestIdle() {
-    Runtime& runtime = GetRuntime();
-    if (runtime.idlePending) return;
-    runtime.idlePending = true;
+    if (!GetRuntime().idle.Request()) return;
     // A zero timer fires once the events queued now have been handled.
     QTimer::singleShot(0, [] {
-        if (GetRuntime().idlePending) RunIdleNow();
+        if (GetRuntime().idle.Pending()) RunIdleNow();
     });
 }
 
-int IdlePassCount() { return GetRuntime().idlePasses; }
+int IdlePassCount() { return GetRuntime().idle.Passes(); }
 
 }  // namespace fw

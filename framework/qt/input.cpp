@@ -17,9 +17,9 @@ struct HCURSOR__ {
 
 namespace {
 
-const HCURSOR__ kArrow{IDC_ARROW.value, Qt::ArrowCursor};
-const HCURSOR__ kCross{IDC_CROSS.value, Qt::CrossCursor};
-const HCURSOR__ kSizeAll{IDC_SIZEALL.value, Qt::SizeAllCursor};
+constexpr HCURSOR__ kArrow{IDC_ARROW.value, Qt::ArrowCursor};
+constexpr HCURSOR__ kCross{IDC_CROSS.value, Qt::CrossCursor};
+constexpr HCURSOR__ kSizeAll{IDC_SIZEALL.value, Qt::SizeAllCursor};
 
 void ShowCursorOn(CWnd* wnd, HCURSOR cursor) {
     if (!wnd || !cursor) return;

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "framework/input.h"
+#include "framework/rules/idlebook.h"
 #include "framework/testing/hooks.h"
 #include "framework/text/trace.h"
 
@@ -38,8 +39,7 @@ struct Runtime {
     HCURSOR cursor = LoadCursor(nullptr, IDC_ARROW);
 
     // The idle pass: whether one is asked for, and how many have run.
-    bool idlePending = false;
-    int idlePasses = 0;
+    IdleBook idle;
 
     // The notification raised since the last idle pass, and the widget that shows it to a
     // reader, to be told after the pass.

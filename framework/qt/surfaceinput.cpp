@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+// Qt's platform interface is private API (qt6-base-private-dev, Qt6::GuiPrivate): the package
+// depends on the very Qt it was built with.
 #include <qpa/qplatformnativeinterface.h>
 
 namespace fw {

@@ -7,6 +7,7 @@
 #include "framework/frame.h"
 #include "framework/qt/native.h"
 #include "framework/qt/runtime.h"
+#include "framework/rules/commandroute.h"
 #include "framework/testing/hooks.h"
 #include "framework/qt/viewwindow.h"
 #include "framework/qt/accessibleview.h"
@@ -77,8 +78,7 @@ void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
-    if (CWnd::OnCmdMsg(nID, nCode, pExtra)) return TRUE;
-    return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra);
+    return fw::RouteCmdMsg({this, m_pDocument}, nID, nCode, pExtra);
 }
 
 // A single view is never inside a splitter, so there is no other pane to move to.

@@ -2,6 +2,7 @@
 // name exactly the lines marked "caught" (check_catches_planted_state). Compiled by nothing.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 int g_assigned = 0;  // caught
@@ -31,6 +32,18 @@ bool RunOnce() {
     return done;
 }
 
+// Behind a const handle: what the handle reaches can change.
+int* const g_pointerToMutable = new int;  // caught
+int* const g_pointersToMutable[] = {nullptr};  // caught
+const std::unique_ptr<int> g_owner = std::make_unique<int>();  // caught
+struct Hits {
+    mutable int count = 0;  // caught
+    int Add() const { return ++count; }
+};
+const Hits g_hits;  // caught
+constexpr Hits kHitsToo{};  // changes through the member caught above
+const std::string g_name = "x";  // caught: the compiler cannot tell it from a handle
+
 // Outside the runtime: one per process by nature, and says so.
 int g_perProcess = 0;
 
@@ -38,8 +51,14 @@ int g_perProcess = 0;
 const int kConstant = 1;
 constexpr int kConstexpr = 2;
 const char* const kNames[] = {"a"};
+void (*const kAction)() = nullptr;
+struct Row {
+    int id;
+    const char* name;
+};
+constexpr Row kRows[] = {{1, "a"}};
 int Local() {
     int local = kConstant + kConstexpr + Counters::kLimit;
     static constexpr int kTable[] = {1, 2};
-    return local + kTable[0] + static_cast<int>(sizeof kNames);
+    return local + kTable[0] + kRows[0].id + kHitsToo.Add() + static_cast<int>(sizeof kNames);
 }
