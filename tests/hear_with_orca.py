@@ -87,7 +87,7 @@ WALK = [
     ("Space puts it down where the view says it is", ["space", WHERE_AM_I], [PUT_DOWN]),
     ("the status bar read aloud says where it went", [READ_STATUS_BAR],
      ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
-    ("Ctrl+Z takes the move back, and says so", ["ctrl+z"], ["Undo: control point row 1, column 1 moved"]),
+    ("Ctrl+Z takes the move back, and says so", ["ctrl+z"], ["Undo: control point row 1, column 1 moved."]),
     ("Shift+F10 opens the view's menu", ["shift+F10"], ["MENU?"]),
     ("Escape closes it", ["Escape"], ["ESCAPE?"]),
     ("F2 opens the point's coordinates on X", ["F2"], ["F2?"]),
