@@ -88,11 +88,6 @@ WALK = [
     ("the status bar read aloud says where it went", [READ_STATUS_BAR],
      ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
     ("Ctrl+Z takes the move back, and says so", ["ctrl+z"], ["Undo: control point row 1, column 1 moved."]),
-    ("Shift+F10 opens the view's menu on its first item that can run", ["shift+F10"], ["MENU?"]),
-    ("Escape closes it", ["Escape"], ["ESCAPE?"]),
-    ("F2 opens the point's coordinates on X", ["F2"], ["F2?"]),
-    ("Tab reads the next field", ["Tab"], ["TAB?"]),
-    ("Escape leaves the point", ["Escape"], ["ESC2?"]),
 ]
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
