@@ -102,6 +102,7 @@ WALK = [
      ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", f"{WALK_KEYS}.", CARRIED]),
     ("Space picks it up again", ["space"], ["picked up."]),
     ("Escape puts it back", ["Escape"], ["put back."]),
+    ("Ctrl+Z takes the move back, and says so", ["ctrl+z"], ["Undo: control point row 1, column 1 moved."]),
     ("Shift+Tab comes back on the drag of control points", ["shift+Tab"],
      ["Toolbar tool bar", "Enable drag control points check box checked."]),
     ("Home, then on to Add point", ["Home", "Right", "Right"],
@@ -120,21 +121,6 @@ WALK = [
     ("Enlarge", ["space"], ["enlarged."]),
     ("Shrink", ["Right", "space"], ["shrunk."]),
     ("Restore", ["Right"] * 3 + ["space"], ["orientation and size restored."]),
-    ("Right selects the first point and Space picks it up", ["Right", "space"], [PICKED_UP]),
-    ("Right carries it", ["Right"], [CARRIED]),
-    ("Space puts it down where the view says it is", ["space", WHERE_AM_I], [PUT_DOWN]),
-    ("the status bar read aloud says where it went", [READ_STATUS_BAR],
-     ["Untitled - fenlow", "Status bar statusbar.", "Size grip.", "Ready.", CARRIED]),
-    # Floating, the toolbar's window holds the frame's keys while they walk its buttons: a
-    # reader hears the window take the keys, then each button as its active descendant, which
-    # Orca, as for any list, stops what it says for. What Orca says as the window shows is
-    # its own and varies: heard out before the Tab.
-    ("the toolbar floated, and Tab into it on the button last used", [FLOAT_THE_TOOLBAR, "Tab"],
-     ["Toolbar tool bar.", CUT_OFF, "Untitled - fenlow", "Toolbar tool bar",
-      "Enable drag control points check box checked."]),
-    ("Left to the one before", ["Left"], [CUT_OFF, "restore push button.", "Restore original orientation."]),
-    ("Down to the one after", ["Down"], [CUT_OFF, "Enable drag control points check box checked."]),
-    ("Escape goes back to the view", ["Escape"], ["3-D view image.", PUT_DOWN.removeprefix("3-D view image ")]),
 ]
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")

@@ -432,10 +432,10 @@ TEST_F(ControlPointDialog, OpensByDoubleClickF2AndTheViewsMenu) {
     ASSERT_NE(menu, nullptr) << "no menu opened";
     QStringList items;
     for (QAction* action : menu->actions())
-        if (!action->isSeparator()) items << action->text() + (action->isEnabled() ? "" : " (off)");
+        if (!action->isSeparator())
+            items << action->text() + " " + action->shortcut().toString() + (action->isEnabled() ? "" : " (off)");
     EXPECT_EQ(items.join(", "),
-              "&Undo\tCtrl+Z (off), &Redo\tCtrl+Y (off), &Copy\tCtrl+C, &Paste\tCtrl+V, "
-              "Control Point C&oordinates...\tF2");
+              "&Undo Ctrl+Z (off), &Redo Ctrl+Y (off), &Copy Ctrl+C, &Paste Ctrl+V, Control Point C&oordinates... F2");
     menu->setActiveAction(menu->actions().last());
     EXPECT_EQ(korva.MessageText(), "Set the selected control point's X, Y and Z exactly");
     seen.clear();

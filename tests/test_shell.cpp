@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -193,7 +196,9 @@ TEST_F(Shell, MenuItemsShowTheirPromptUnderTheKeyboardAndThePointer) {
     QTest::keyClick(view, Qt::Key_Escape);
 }
 
-TEST_F(Shell, NoAcceleratorKeyChangesAnythingAndDisabledOnesSaySo) {
+// Undo and Redo have something to do only after an edit, Paste only in the patch mode, and
+// Copy changes nothing in the program; the other accelerators have no command at all.
+TEST_F(Shell, AcceleratorKeysChangeNothingButTheirEditsAndDisabledOnesSaySo) {
     // Keys reach the frame's shortcuts only while its window is the active one.
     korva.Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window(), 20000)) << "the frame never became active";
@@ -212,20 +217,25 @@ TEST_F(Shell, NoAcceleratorKeyChangesAnythingAndDisabledOnesSaySo) {
         {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, 0},
         {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, 57603},
         {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, 0},
-        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, 0},
         {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, 0},
         {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, 0},
-        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, 0},
-        {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier, 0},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, 57637},
         {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, 0},
         {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier, 0},
-        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, 0},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, 57637},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, 57644},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 57644},
         {"F6", Qt::Key_F6, Qt::NoModifier, 57680},
         {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, 57681},
     };
     const std::string disabledPrefix = "Warning: not executing disabled command ";
+    // Qt 6.4's Wayland clipboard loses to the leak check the data of a copy that these keys,
+    // made by the test with no input serial, ask for: the copy is tried on X alone.
+    const bool copyKeysTried = !QGuiApplication::platformName().startsWith("wayland");
     for (const Key& k : keys) {
         SCOPED_TRACE(k.name);
+        const bool copies = k.key == Qt::Key_C || (k.key == Qt::Key_Insert && k.modifiers == Qt::ControlModifier);
+        if (copies && !copyKeysTried) continue;
         TraceCapture trace;
         const int requestsBefore = fw::testing::RepaintRequestCount();
         QTest::keyClick(korva.ViewWindow(), k.key, k.modifiers);  // with the view focused
@@ -246,6 +256,25 @@ TEST_F(Shell, NoAcceleratorKeyChangesAnythingAndDisabledOnesSaySo) {
     EXPECT_EQ(korva.Grab(), pictureBefore);
     EXPECT_EQ(korva.Window()->windowTitle(), "Untitled - fenlow");
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
+    if (copyKeysTried) {
+        EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/png")) << "Ctrl+C copied the picture";
+    }
+
+    // The point added is the one edit: each undo key takes it back, each redo key again.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::size_t points;
+    } edits[] = {{Qt::Key_Z, Qt::ControlModifier, 0},
+                 {Qt::Key_Y, Qt::ControlModifier, 1},
+                 {Qt::Key_Backspace, Qt::AltModifier, 0},
+                 {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 1}};
+    for (const auto& edit : edits) {
+        QTest::keyClick(korva.Window(), edit.key, edit.modifiers);
+        korva.Settle(20);
+        EXPECT_EQ(korva.Doc()->m_shapes.GetCount(), edit.points)
+            << QKeySequence(edit.key | edit.modifiers).toString().toStdString();
+    }
 }
 
 TEST_F(Shell, AboutBoxOpensFromButtonAndMenuClosesWithOkEscapeOrCloseBoxAndChangesNothing) {

@@ -1,5 +1,7 @@
 #include "framework/qt/commandmenu.h"
 
+#include <QKeySequence>
+
 #include "framework/frame.h"
 #include "framework/qt/actioncmdui.h"
 #include "framework/resources.h"
@@ -12,7 +14,13 @@ void FillCommandMenu(QMenu* menu, const MenuPopupResource& popup, CFrameWnd* fra
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromUtf8(item.text));
+        // After a tab, the item's keys: shown beside it and read by a reader apart from its name.
+        const QStringList textAndKeys = QString::fromUtf8(item.text).split('\t');
+        QAction* action = menu->addAction(textAndKeys.first());
+        if (textAndKeys.size() > 1) {
+            action->setShortcut(QKeySequence(textAndKeys[1]));
+            action->setShortcutContext(Qt::WidgetShortcut);  // the frame's accelerators run the keys
+        }
         action->setData(item.nID);
         const UINT id = item.nID;
         QObject::connect(action, &QAction::triggered, menu, [frame, id] { frame->OnCommand(id); });

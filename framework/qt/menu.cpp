@@ -45,5 +45,12 @@ BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     fw::FillCommandMenu(menu, *m_pPopup, frame);
     menu->popup(QPoint(x, y) / owner->devicePixelRatioF());
+    // The first item that can run is chosen, so that a reader names the menu and the item,
+    // the message pane shows its prompt, and Enter runs it.
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled()) {
+            menu->setActiveAction(action);
+            break;
+        }
     return TRUE;
 }
