@@ -200,9 +200,9 @@ TEST_F(Accessibility, MenusAndStatusPanesReadAsShown) {
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text(0, text->characterCount()), pane->text(QAccessible::Name));
     }
-    EXPECT_EQ(panes, (std::vector<std::pair<QString, QString>>{
-                         {"Message", QString::fromStdString(korva.MessageText())},
-                         {"Status", QString::fromStdString(korva.StatusText())}}));
+    EXPECT_EQ(panes,
+              (std::vector<std::pair<QString, QString>>{{"Message", QString::fromStdString(korva.MessageText())},
+                                                        {"Status", QString::fromStdString(korva.StatusText())}}));
 }
 
 TEST_F(Accessibility, TheViewIsANamedGraphicThatSaysWhatItShows) {

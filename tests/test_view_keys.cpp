@@ -266,8 +266,8 @@ TEST_F(ViewKeys, AReaderHearsWhatEachKeyDidOnce) {
     korva.Idle();
 
     StartDraggingPoints();
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Return, Qt::Key_Space,
-                        Qt::Key_Escape})
+    for (Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
         Press(key);
     const std::vector<std::string>& all = fw::testing::ToldReader();
     const std::vector<std::string> heard(all.begin() + 1, all.end());

@@ -16,12 +16,12 @@ std::string Coordinate(double value) {
     return text;
 }
 
-std::string PositionPhrase(const Position& at) {
+std::string PositionPhrase(const ScenePosition& at) {
     return Coordinate(at[0]) + ", " + Coordinate(at[1]) + ", " + Coordinate(at[2]);
 }
 
 // Rows and columns are counted from 1, as a listener counts them.
-std::string ControlPointPhrase(NetIndex index, const Position& at) {
+std::string ControlPointPhrase(NetIndex index, const ScenePosition& at) {
     std::string text;
     Format(text, "row %d, column %d: ", index.nRow + 1, index.nCol + 1);
     return text + PositionPhrase(at);
@@ -29,10 +29,14 @@ std::string ControlPointPhrase(NetIndex index, const Position& at) {
 
 const char* DirectionOf(ArrowKey key) {
     switch (key) {
-    case ArrowKey::Left: return "left";
-    case ArrowKey::Right: return "right";
-    case ArrowKey::Up: return "up";
-    case ArrowKey::Down: return "down";
+    case ArrowKey::Left:
+        return "left";
+    case ArrowKey::Right:
+        return "right";
+    case ArrowKey::Up:
+        return "up";
+    case ArrowKey::Down:
+        return "down";
     }
     return "";
 }
@@ -86,7 +90,8 @@ std::string ScalePhrase(double factor, bool bScaled) {
 }
 
 std::string RestorePhrase(ViewMode nMode, std::size_t nPointsDeleted) {
-    if (nMode == ModeAddPoints) return std::to_string(nPointsDeleted) + (nPointsDeleted == 1 ? " point" : " points") + " deleted";
+    if (nMode == ModeAddPoints)
+        return std::to_string(nPointsDeleted) + (nPointsDeleted == 1 ? " point" : " points") + " deleted";
     if (InSurfaceMode(nMode)) return "orientation and size restored";
     return {};
 }

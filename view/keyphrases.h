@@ -11,21 +11,21 @@
 #include "view/viewkeys.h"
 #include "view/viewrules.h"
 
-using Position = std::array<double, 3>;
+using ScenePosition = std::array<double, 3>;
 
 // What the view holds after a key, and what it held before: enough to tell what the key did.
 struct KeyOutcome {
     Gesture gesture;
     UINT nChar;
-    bool bFine;                  // Shift was down: a small step or turn
-    bool bWasCarrying;           // a control point was carried before the key
-    bool bCarrying;              // and is after it
-    std::size_t nPointsBefore;   // the points added so far, before the key
-    std::size_t nPoints;         // and after it
-    Position cursor;             // where the keyboard's cross adds a point
-    NetIndex selected;           // the control point the keys hold
-    Position selectedAt;         // where it lies in the net
-    Position carriedTo;          // where it would be put down
+    bool bFine;                 // Shift was down: a small step or turn
+    bool bWasCarrying;          // a control point was carried before the key
+    bool bCarrying;             // and is after it
+    std::size_t nPointsBefore;  // the points added so far, before the key
+    std::size_t nPoints;        // and after it
+    ScenePosition cursor;       // where the keyboard's cross adds a point
+    NetIndex selected;          // the control point the keys hold
+    ScenePosition selectedAt;   // where it lies in the net
+    ScenePosition carriedTo;    // where it would be put down
 };
 
 // "turned 15 degrees right", "row 2, column 3: -0.100, 0.300, 0", "picked up", the carried
