@@ -246,6 +246,45 @@ TEST(Entry, AnAnswerThatCannotBeWrittenFails) {
     }
 }
 
+namespace {
+
+// The program started with the variables given and the runtime folder, in the test's
+// environment without anything that says where windows go.
+std::unique_ptr<QProcess> StartWith(const QString& runtime, const std::vector<std::pair<QString, QString>>& variables) {
+    QProcessEnvironment environment = WithoutScreens();
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    for (const auto& [name, value] : variables) environment.insert(name, value);
+    auto korva = std::make_unique<QProcess>();
+    korva->setProcessEnvironment(environment);
+    korva->start(KORVA_PROGRAM, {});
+    return korva;
+}
+
+// The program started once for each case, side by side, with its variables.
+template <typename Cases>
+std::vector<std::unique_ptr<QProcess>> StartEach(const QString& runtime, const Cases& cases) {
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (const auto& c : cases) runs.push_back(StartWith(runtime, c.environment));
+    return runs;
+}
+
+// Ended by itself, not before the time limit since the clock started, with the one line
+// that names what it tried.
+void ExpectGivenUpOn(QProcess& korva, const QElapsedTimer& clock, const QString& tried) {
+    // Runs side by side may end at once, and the wait for one may have seen another's end.
+    if (korva.state() != QProcess::NotRunning && !korva.waitForFinished(30000)) {
+        ADD_FAILURE() << "never gave up";
+        return;
+    }
+    EXPECT_GE(clock.elapsed(), 5000) << "the whole time limit";
+    EXPECT_EQ(korva.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(korva.exitCode(), 1);
+    EXPECT_EQ(korva.readAllStandardError().toStdString(),
+              (QString(KORVA_PROGRAM ": no display to show the window on; tried ") + tried + "\n").toStdString());
+}
+
+}  // namespace
+
 // A silent server is one that does not answer, like a dead one, only later: the program
 // names it and goes on to the next platform, or ends. All at once, to wait the time once.
 TEST(Entry, ADisplayThatAcceptsAndNeverAnswersIsGivenUpOnAfterFiveSeconds) {
@@ -270,17 +309,9 @@ TEST(Entry, ADisplayThatAcceptsAndNeverAnswersIsGivenUpOnAfterFiveSeconds) {
         {"a silent compositor, then the live X server", {{"WAYLAND_DISPLAY", "wayland-0"},
          {"DISPLAY", qEnvironmentVariable("DISPLAY")}}, {}},
     };
-    std::vector<std::unique_ptr<QProcess>> runs;
     QElapsedTimer clock;
     clock.start();
-    for (const Case& c : cases) {
-        QProcessEnvironment environment = WithoutScreens();
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        for (const auto& [name, value] : c.environment) environment.insert(name, value);
-        runs.push_back(std::make_unique<QProcess>());
-        runs.back()->setProcessEnvironment(environment);
-        runs.back()->start(KORVA_PROGRAM, {});
-    }
+    const auto runs = StartEach(runtime.path(), cases);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         QProcess& korva = *runs[i];
@@ -291,12 +322,7 @@ TEST(Entry, ADisplayThatAcceptsAndNeverAnswersIsGivenUpOnAfterFiveSeconds) {
             EXPECT_EQ(korva.readAllStandardError().indexOf("no display"), -1);
             continue;
         }
-        ASSERT_TRUE(korva.waitForFinished(30000)) << "never gave up";
-        EXPECT_GE(clock.elapsed(), 5000) << "the whole time limit";
-        EXPECT_EQ(korva.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(korva.exitCode(), 1);
-        EXPECT_EQ(korva.readAllStandardError().toStdString(),
-                  (QString(KORVA_PROGRAM ": no display to show the window on; tried ") + cases[i].tried + "\n").toStdString());
+        ExpectGivenUpOn(korva, clock, cases[i].tried);
     }
 }
 
@@ -402,43 +428,24 @@ TEST(Entry, ADisplayThatAnswersOnlyTheProbeIsGivenUpOnAfterFiveSeconds) {
     ASSERT_TRUE(runtime.isValid());
     const QString display = DeadDisplay(), session = runtime.path() + "/once";
     AnswersOnceServer xServer(XSocket(display), XSetup), compositor(session, WaylandSync);
+    const QString silent = " accepted but did not answer in 5 s)";
     struct Case {
         const char* name;
         const AnswersOnceServer& server;
-        std::pair<QString, QString> environment;
+        std::vector<std::pair<QString, QString>> environment;
         QString tried;
     };
     const Case cases[] = {
-        {"X", xServer, {"DISPLAY", display}, "X display " + display + " (the X server"},
-        {"Wayland", compositor, {"WAYLAND_DISPLAY", "once"}, "Wayland display " + session + " (the compositor"},
+        {"X", xServer, {{"DISPLAY", display}}, "X display " + display + " (the X server" + silent},
+        {"Wayland", compositor, {{"WAYLAND_DISPLAY", "once"}}, "Wayland display " + session + " (the compositor" + silent},
     };
-    std::vector<std::unique_ptr<QProcess>> runs;
     QElapsedTimer clock;
     clock.start();
-    for (const Case& c : cases) {
-        QProcessEnvironment environment = WithoutScreens();
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        environment.insert(c.environment.first, c.environment.second);
-        runs.push_back(std::make_unique<QProcess>());
-        runs.back()->setProcessEnvironment(environment);
-        runs.back()->start(KORVA_PROGRAM, {});
-    }
+    const auto runs = StartEach(runtime.path(), cases);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        QProcess& korva = *runs[i];
-        // Both end at about the same time: the other's wait may have seen this one's end.
-        if (korva.state() != QProcess::NotRunning && !korva.waitForFinished(30000)) {
-            ADD_FAILURE() << "never gave up";
-            continue;
-        }
-        EXPECT_GE(clock.elapsed(), 5000) << "the whole time limit";
+        ExpectGivenUpOn(*runs[i], clock, cases[i].tried);
         EXPECT_TRUE(cases[i].server.Answered()) << "the probe was answered";
-        EXPECT_EQ(korva.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(korva.exitCode(), 1);
-        EXPECT_EQ(korva.readAllStandardError().toStdString(),
-                  (QString(KORVA_PROGRAM ": no display to show the window on; tried ") + cases[i].tried +
-                   " accepted but did not answer in 5 s)\n")
-                      .toStdString());
         EXPECT_TRUE(QTest::qWaitFor([&] { return cases[i].server.FirstConnectionClosed(); }, 5000))
             << "the probe's connection is still held";
     }
