@@ -1,7 +1,8 @@
 // A seeded stream of random user actions on the real program, with its invariants checked
 // after every one: toolbar commands, mouse moves, presses and releases inside and outside
-// the view, the view's keys in whatever mode and tool it is in, frame sizes from nothing
-// to huge, and the lighting dialog fed anything.
+// the view, the view's keys in whatever mode and tool it is in, undo, redo, copy and
+// pastes of good and malformed nets, frame sizes from nothing to huge, and the lighting
+// dialog fed anything.
 //
 // A second stream also switches platform faults on and off between actions: the context
 // that cannot be made current, the pointer grab refused, the frame not shown, the help
@@ -15,6 +16,8 @@
 #include <GL/gl.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -44,8 +47,9 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 
 namespace {
 
-// Every toolbar command, weighted so that a display mode lasts long enough for its tools
-// and toggles to come together (the drag tool needs the patch with its net shown).
+// Every toolbar command and the Edit commands, weighted so that a display mode lasts long
+// enough for its tools and toggles to come together (the drag tool needs the patch with its
+// net shown).
 struct WeightedCommand {
     UINT id;
     int weight;
@@ -55,6 +59,15 @@ const WeightedCommand kToolbarCommands[] = {
     {ID_SHOW_SURFACE, 2}, {ID_PLANE_PATCH, 3},  {ID_ROTATE, 4},     {ID_ENLARGE, 3},
     {ID_SHRINK, 3},      {ID_CONFIGURATION, 2}, {ID_SHADE, 3},      {ID_RESTORE, 2},
     {ID_DRAG_CONTROL_POINTS, 5}, {ID_SHOW_CONTROL_POINTS, 4}, {ID_TEXTURE, 3},
+    {ID_EDIT_UNDO, 4},   {ID_EDIT_REDO, 2},     {ID_EDIT_COPY, 1},  {ID_EDIT_PASTE, 3},
+};
+
+// What a user may paste as a net: a good one, one of the numbers a value that is no place,
+// and texts that are no net at all.
+const char* const kPastedTexts[] = {
+    "-0.3 0.3 0 -0.1 0.3 0 0.1 0.3 0 0.3 0.3 0\n-0.3 0.1 0 -0.1 0.1 0.2 0.1 0.1 0 0.3 0.1 0\n"
+    "-0.3 -0.1 0 -0.1 -0.1 0 0.1 -0.1 -0.25 0.3 -0.1 0\n-0.3 -0.3 0 -0.1 -0.3 0 0.1 -0.3 0 0.3 -0.3 0\n",
+    "1 2 3", "", "nan", "inf -inf", "1e7 0 0", "0x1p-2", "abc", "1,5 2,5", "\xef\xbb\xbf" "0",
 };
 const int kValueBoxes[] = {IDC_AMBIENT, IDC_DIFFUSE, IDC_RED, IDC_GREEN, IDC_BLUE};
 
@@ -263,9 +276,20 @@ private:
                 break;
             }
         if (id == ID_APP_ABOUT) return About();
+        if (id == ID_EDIT_PASTE) return Paste();
         if (id == ID_CONFIGURATION) return Configure();
         m_korva.Command(id);
         return "command " + std::to_string(id);
+    }
+
+    // A paste of a net as good as the user's, or one of the texts it must refuse with a message;
+    // now and then a net with a value off by one more digit, or far too much text.
+    std::string Paste() {
+        std::string text = kPastedTexts[Uniform(0, std::size(kPastedTexts) - 1)];
+        if (Chance(10)) text = std::string(static_cast<std::size_t>(Uniform(60000, 70000)), '1');
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text.c_str()));
+        m_korva.Command(ID_EDIT_PASTE);
+        return "paste of " + std::to_string(text.size()) + " bytes: \"" + text.substr(0, 40) + "\"";
     }
 
     std::string Help() {
