@@ -277,6 +277,11 @@ TEST_F(Clipboard, AnotherProgramPastesThePictureAndTheNetAndCopiesANetBack) {
     ControlNet lesson{};
     for (int i = 0; i < 48; ++i) (&lesson.ctrl[0][0][0])[i] = (i % 5) * 0.1 - 0.2;
     CopyElsewhere(QByteArray::fromStdString(WriteNet(lesson)));
+    // A user's paste comes after this program has heard that the clipboard is another's.
+    QElapsedTimer waited;
+    waited.start();
+    while (QGuiApplication::clipboard()->text().toStdString() != WriteNet(lesson) && waited.elapsed() < 10000)
+        korva.Settle(20);
     korva.Command(ID_EDIT_PASTE);
     EXPECT_EQ(std::memcmp(Patch().m_ctrl, lesson.ctrl, sizeof lesson.ctrl), 0);
 }
