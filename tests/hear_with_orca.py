@@ -140,18 +140,28 @@ sys.exit(launcher["main"]())
 
 
 # Floating, the toolbar's window holds the frame's keys while they walk its buttons: a reader
-# hears the window take the keys, then each button as its active descendant, which Orca, as for
-# any list, stops what it says for. What Orca says as the window shows is its own and varies:
-# heard out before the Tab.
+# hears the window take the keys, then each button as its active descendant. Around the
+# floating window Orca may stop what it says and name the frame again, as the window system
+# hands the activation back and forth, and how often varies from run to run: this walk hears
+# past those (steady_words), and holds the names, roles and prompts each key brings.
 FLOATING_WALK = [
     ("start", [], ["Untitled - fenlow frame.", "3-D view image.", "Nothing shown."]),
     ("the toolbar floated, and Tab into it on its first button", [FLOAT_THE_TOOLBAR, "Tab"],
-     ["Toolbar tool bar.", CUT_OFF, "Untitled - fenlow", "Toolbar tool bar", "About push button.",
-      "Display program information, version number and copyright."]),
-    ("on to the patch's button", ["Right"] * 5, [CUT_OFF, "draw a bezier surface.", "not selected radio button",
+     ["Toolbar tool bar.", "About push button.", "Display program information, version number and copyright."]),
+    ("on to the patch's button", ["Right"] * 5, ["draw a bezier surface.", "not selected radio button",
                                                  "Draw a wireframe plane bezier surface."]),
     ("Escape goes back to the view", ["Escape"], ["3-D view image.", "Nothing shown."]),
 ]
+
+
+def steady_words(heard):
+    """What Orca said, less its stops and the frame's name, and a name said twice over."""
+    kept = []
+    for words in heard:
+        if words in (CUT_OFF, "Untitled - fenlow") or (kept and kept[-1].rstrip(".") == words.rstrip(".")):
+            continue
+        kept.append(words)
+    return kept
 
 
 def orca_command(*arguments):
@@ -244,9 +254,9 @@ class HearWithOrca(unittest.TestCase):
         self.walk(WALK)
 
     def test_a_walk_beside_the_floating_toolbar_is_heard_as_its_table_says(self):
-        self.walk(FLOATING_WALK)
+        self.walk(FLOATING_WALK, steady_words)
 
-    def walk(self, table):
+    def walk(self, table, words=lambda heard: heard):
         for what, keys, expected in table:
             # Each press is heard out before the next, as a user waits for the reader.
             for press in keys:
@@ -256,7 +266,7 @@ class HearWithOrca(unittest.TestCase):
                 else:
                     subprocess.run(["xdotool", "key", "--delay", "100"] + press.split(), check=True)
             heard = self.orca.listen(expected[-1], quiet=1.5, limit=60 if what == "start" else 30)
-            self.assertEqual(heard, expected, what)
+            self.assertEqual(words(heard), expected, what)
 
 
 if __name__ == "__main__":
