@@ -123,7 +123,8 @@ TEST_P(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBo
     korva.Idle();
     EXPECT_TRUE(rotate->isChecked());
 
-    // Under the pointer they prompt as the docked ones do, and off them the pane reads Ready.
+    // Under the pointer they prompt as the docked ones do, and off them the pane reads what it
+    // reads with no prompt: the keys of the view, which holds the keyboard, with rotating on.
     QCursor::setPos(rotate->mapToGlobal(rotate->rect().center()));
     EXPECT_TRUE(QTest::qWaitFor([rotate] { return rotate->underMouse(); }, 20000))
         << "the pointer never reached the button";
@@ -133,7 +134,7 @@ TEST_P(FloatingToolBar, DraggedOffTheFrameItFloatsInAWindowWithCaptionAndCloseBo
     EXPECT_TRUE(QTest::qWaitFor([rotate] { return !rotate->underMouse(); }, 20000))
         << "the pointer never left the button";
     korva.Settle(20);
-    EXPECT_EQ(korva.MessageText(), "Ready");
+    EXPECT_EQ(korva.MessageText(), "Arrow keys turn the scene 15 degrees, 1 degree with Shift");
 }
 
 TEST_P(FloatingToolBar, ResizedByAnEdgeItRewrapsIntoWholeRows) {
