@@ -133,6 +133,13 @@ struct PaletteCase {
     bool keepsDesign;  // the glyphs' own colours show as drawn
 };
 
+// The desktop's light palette, a dark one and a high-contrast one.
+std::vector<PaletteCase> EveryPalette() {
+    return {{"light", QApplication::style()->standardPalette(), true},
+            {"dark", Dark(), false},
+            {"high contrast", HighContrast(), false}};
+}
+
 class ToolbarColors : public ::testing::Test {
 protected:
     ~ToolbarColors() override { QApplication::setPalette(m_original); }
@@ -188,10 +195,7 @@ TEST(ContrastRatio, MatchesKnownPairs) {
 }
 
 TEST_F(ToolbarColors, GlyphPartsStandOutEnabledAndHalfAsMuchDisabledUnderEveryPalette) {
-    const PaletteCase palettes[] = {{"light", QApplication::style()->standardPalette(), true},
-                                    {"dark", Dark(), false},
-                                    {"high contrast", HighContrast(), false}};
-    for (const PaletteCase& p : palettes) {
+    for (const PaletteCase& p : EveryPalette()) {
         SCOPED_TRACE(p.name);
         QApplication::setPalette(p.palette);
         korva.Command(ID_ARROW);
@@ -242,10 +246,7 @@ TEST_F(ToolbarColors, TheKeyboardsButtonWearsARingThatStandsOutOnEveryPalette) {
     QToolBar* bar = korva.ToolBar();
     korva.Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(korva.Window(), 20000)) << "the frame active, its focus shown";
-    const PaletteCase palettes[] = {{"light", QApplication::style()->standardPalette(), true},
-                                    {"dark", Dark(), false},
-                                    {"high contrast", HighContrast(), false}};
-    for (const PaletteCase& p : palettes) {
+    for (const PaletteCase& p : EveryPalette()) {
         SCOPED_TRACE(p.name);
         QApplication::setPalette(p.palette);
         korva.Command(ID_ARROW);  // checked in the idle mode
