@@ -12,6 +12,11 @@
 // Compiled as a release build compiles: both assertions, with operands that count.
 int OperandsEvaluatedByReleaseAssertions();
 
+TEST(Assertions, ReleaseBuildsDropTheCheckAndItsOperand) { EXPECT_EQ(OperandsEvaluatedByReleaseAssertions(), 0); }
+
+#ifdef NDEBUG
+TEST(AssertionsDeathTest, DebugBuildsStopAtABrokenAssumption) { GTEST_SKIP() << "a release build"; }
+#else
 namespace {
 
 // A line of this file as an assertion names it.
@@ -19,11 +24,6 @@ std::string At(int line) { return "test_assertions\\.cpp\\(" + std::to_string(li
 
 }  // namespace
 
-TEST(Assertions, ReleaseBuildsDropTheCheckAndItsOperand) { EXPECT_EQ(OperandsEvaluatedByReleaseAssertions(), 0); }
-
-#ifdef NDEBUG
-TEST(AssertionsDeathTest, DebugBuildsStopAtABrokenAssumption) { GTEST_SKIP() << "a release build"; }
-#else
 TEST(AssertionsDeathTest, DebugBuildsStopAtABrokenAssumptionNamingItsFileAndLine) {
     const CObject* nothing = nullptr;
     EXPECT_DEATH(ASSERT(1 + 1 == 3), At(__LINE__) + "assertion failed: 1 \\+ 1 == 3");
