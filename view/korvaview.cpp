@@ -464,11 +464,11 @@ void CKorvaView::OnShrink() { ScaleScene(0.5); }
 
 void CKorvaView::OnRestore() {
     if (m_settings.m_nMode == ModeAddPoints) {
-        const std::size_t nPoints = PointCount();
         PointsCleared cleared;
         for (CObject* pObject : GetDocument()->m_shapes)
             if (const auto* pPoint = dynamic_cast<const CPoint3D*>(pObject))
                 cleared.positions.push_back({pPoint->m_x, pPoint->m_y, pPoint->m_z});
+        const std::size_t nPoints = cleared.positions.size();
         DoEdit(std::move(cleared));
         RequestRepaint();
         Announce(RestorePhrase(ModeAddPoints, nPoints));
