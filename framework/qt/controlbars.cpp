@@ -1,6 +1,6 @@
 // The control bars' common part, and the status bar on QStatusBar: panes, their texts and
 // how a reader reads them. The border rectangle and the extended styles are ignored: Qt lays
-// the bars out. The toolbar is in toolbar/.
+// the bars out. The toolbar is in framework/qt/toolbar/.
 #include "framework/controlbars.h"
 
 #include <QAccessibleWidget>

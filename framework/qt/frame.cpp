@@ -1,3 +1,21 @@
+// The frame and its bars; this file is the room's centre, the frame on QMainWindow.
+//
+// What the room holds. The frame: the menu bar built from the menu resource, with F10 for
+// the keyboard (menubarkeys), the accelerators as shortcuts, the control bars with the
+// status bar and its panes (controlbars), the view's window in the centre, and a frame that
+// opens inside its screen's work area (workarea). A menu that pops up in the view is built
+// from a menu resource too. Each item and button shows on its action what the update
+// handlers last said of it (actioncmdui). The toolbar is a room of its own beside this one
+// (toolbar/).
+//
+// What it stands on: Qt's Widgets, the routing and the idle pass (core/), a window's Qt side
+// (platform/) and what a reader needs of the bars (accessibility/).
+//
+// What it promises the rest. Every item, button and key becomes a command id sent through
+// the frame's routing (core/). The items' and buttons' states are brought up to date by the
+// idle pass, and a menu's again just before it opens. Keys reach the frame's commands only
+// while no modal dialog is up.
+
 #include "framework/frame.h"
 
 #include <QApplication>

@@ -1,4 +1,23 @@
-// The Qt side of a window. Framework sources only: the application never sees it.
+// The display and the desktop, the room the others stand on; this header is its centre, the
+// Qt side of a window. Framework sources only: the application never sees it.
+//
+// What the room holds. Start-up: whether a window system that Qt would try is there, asked
+// before Qt is (displayprobe), the questions a terminal asks (commandline), and the entry
+// point that makes the runtime and runs the application (winmain, startup). Windows: a
+// window's Qt side is a NativeHandle, below, either a widget (the frame, its bars, a dialog
+// and its controls) or a native surface window (the view's, viewwindow, whose Wayland
+// surface can be told to refuse input, surfaceinput). On the view's window: pixel formats,
+// GL contexts and device contexts (wgl, dc), the pointer's capture and cursors (input). And
+// what the desktop offers a program: its highlight colour, its help viewer, its clipboard.
+//
+// What it stands on: Qt's Gui and its platform plug-ins, X and Wayland asked directly only
+// where Qt has no question for them, and the runtime (core/) for what outlives a call.
+//
+// What it promises the rest. What differs between a widget and a surface window is done in
+// NativeHandle and nowhere else. Where X and Wayland differ in what the other rooms must do,
+// this room answers the question (OnlyPressesGrabThePointer, KeyboardFollowsTheClick,
+// RefuseSurfaceInput), so that they ask it rather than the platform's name. The view hears
+// sizes and positions in device pixels, the screen's own.
 #pragma once
 
 #include "framework/qt/private.h"

@@ -1,3 +1,23 @@
+// The application's core: the runtime, and on it the objects the program derives from, by
+// the design's names. Framework sources only.
+//
+// What the room holds. The runtime, below. The application object and its loop (app); the
+// command routing through the message maps, from the active view to its document, the
+// frame and the application, and the windows' dispatch to their handlers (cmdtarget, wnd);
+// the idle pass, which brings the update handlers' states to the menus and bars after input
+// (idle); the document template that makes the document, its frame and its view, and the
+// document and view themselves (doctemplate, document, view). Beside them, what every room
+// may call: the resource tables looked up by id, the profile with its recent-file list,
+// trace lines and assertions.
+//
+// What it stands on: plain C++ for the routing, Qt's event loop for the idle pass, and the
+// window system only through a window's NativeHandle (platform/).
+//
+// What it promises the rest. A command takes the same route whether a menu, a key or a
+// button sent it, and one that nobody handles goes nowhere. The idle pass runs once each
+// time it is asked for, when the loop has nothing left to do: input and a reader's press
+// ask for it, and nothing polls.
+//
 // Everything the framework keeps from one call to the next lives in one Runtime: made when
 // the program starts (its entry point, or a test session), ended when it ends, and reached
 // through GetRuntime() alone. A new piece of state goes here, so that ending the runtime and
