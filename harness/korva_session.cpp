@@ -11,8 +11,8 @@
 #include "app/korva.h"
 #include "app/korvadoc.h"
 #include "app/mainfrm.h"
-#include "framework/qt/idle.h"
-#include "framework/qt/native.h"
+#include "framework/qt/core/idle.h"
+#include "framework/qt/platform/native.h"
 #include "harness/screen.h"
 #include "view/korvaview.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/korva.h"
-#include "framework/qt/idle.h"
+#include "framework/qt/core/idle.h"
 #include "harness/korva_session.h"
 #include "harness/screen.h"
 #include "resources/resource.h"

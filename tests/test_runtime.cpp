@@ -5,7 +5,7 @@
 
 #include "framework/input.h"
 #include "framework/msgbox.h"
-#include "framework/qt/idle.h"
+#include "framework/qt/core/idle.h"
 #include "framework/testing/testing.h"
 #include "framework/text/trace.h"
 #include "harness/korva_session.h"

@@ -9,8 +9,8 @@
 
 #include "app/korva.h"
 #include "app/mainfrm.h"
-#include "framework/qt/idle.h"
-#include "framework/qt/native.h"
+#include "framework/qt/core/idle.h"
+#include "framework/qt/platform/native.h"
 #include "framework/testing/testing.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/qt/buttoncolors.h"
+#include "framework/qt/toolbar/buttoncolors.h"
 #include "framework/resources.h"
 #include "harness/korva_session.h"
 #include "resources/resource.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/qt/runtime.h"
+#include "framework/qt/core/runtime.h"
 
 namespace fw::testing {
 namespace {

@@ -1,2 +1,2 @@
 // Must not compile: the program may not include the framework's Qt side.
-#include "framework/qt/native.h"
+#include "framework/qt/platform/native.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "framework/qt/native.h"
+#include "framework/qt/platform/native.h"
 #include "harness/korva_session.h"
 
 namespace {

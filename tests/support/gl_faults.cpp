@@ -3,7 +3,7 @@
 // fails it, leaving no image at the level, and the next error read reports it.
 #include <GL/gl.h>
 
-#include "framework/qt/runtime.h"
+#include "framework/qt/core/runtime.h"
 
 extern "C" {
 

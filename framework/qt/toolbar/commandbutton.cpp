@@ -7,11 +7,11 @@
 #include <QStylePainter>
 #include <QTimer>
 
-#include "framework/qt/accessiblefactory.h"
-#include "framework/qt/activedescendant.h"
-#include "framework/qt/actioncmdui.h"
-#include "framework/qt/idle.h"
-#include "framework/qt/screenpixels.h"
+#include "framework/qt/accessibility/accessiblefactory.h"
+#include "framework/qt/accessibility/activedescendant.h"
+#include "framework/qt/frame/actioncmdui.h"
+#include "framework/qt/core/idle.h"
+#include "framework/qt/accessibility/screenpixels.h"
 
 namespace {
 

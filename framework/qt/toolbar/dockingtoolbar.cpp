@@ -10,7 +10,7 @@
 #include <QStyleOptionToolBar>
 #include <QWidgetAction>
 
-#include "framework/qt/native.h"
+#include "framework/qt/platform/native.h"
 #include "framework/qt/toolbar/commandbutton.h"
 #include "framework/qt/toolbar/floatingbar.h"
 #include "framework/qt/toolbar/toolbarrules.h"

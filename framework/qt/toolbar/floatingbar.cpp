@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/qt/native.h"
+#include "framework/qt/platform/native.h"
 #include "framework/qt/toolbar/commandbutton.h"
 #include "framework/qt/toolbar/dockingtoolbar.h"
 

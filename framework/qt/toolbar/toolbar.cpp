@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "framework/frame.h"
-#include "framework/qt/actioncmdui.h"
-#include "framework/qt/buttoncolors.h"
-#include "framework/qt/native.h"
+#include "framework/qt/frame/actioncmdui.h"
+#include "framework/qt/toolbar/buttoncolors.h"
+#include "framework/qt/platform/native.h"
 #include "framework/qt/toolbar/dockingtoolbar.h"
 #include "framework/qt/toolbar/toolbarrules.h"
 #include "framework/resources.h"

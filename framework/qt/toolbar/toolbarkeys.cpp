@@ -8,8 +8,8 @@
 #include <QMainWindow>
 #include <algorithm>
 
-#include "framework/qt/activedescendant.h"
-#include "framework/qt/native.h"
+#include "framework/qt/accessibility/activedescendant.h"
+#include "framework/qt/platform/native.h"
 #include "framework/qt/toolbar/commandbutton.h"
 #include "framework/qt/toolbar/floatingbar.h"
 #include "framework/qt/toolbar/toolbarrules.h"
