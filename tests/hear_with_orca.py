@@ -45,10 +45,18 @@ CUT_OFF = "<cut off>"
 # ends with a full stop; the status bar keeps the drag's text.
 CARRIED_TO = "-0.276, 0.300, 0.006"
 CARRIED = "old:(-0.300,0.300,0.000) new:(-0.276,0.300,0.006)"
-PUT_DOWN = ("3-D view image Bezier patch, wireframe, control net shown. Dragging moves control points. "
-            f"Control point row 1, column 1 selected, at (-0.276, 0.300, 0.006). F2 types its coordinates. {WALK_KEYS}.")
+
+
+def first_point_at(position):
+    """What the view says of itself with the net's first point selected at a position."""
+    return ("Bezier patch, wireframe, control net shown. Dragging moves control points. "
+            f"Control point row 1, column 1 selected, at ({position}). F2 types its coordinates. {WALK_KEYS}.")
+
+
+PUT_DOWN = "3-D view image " + first_point_at(CARRIED_TO)
 # KP_Enter alone is Orca's Where Am I, which reads the focused object.
 WHERE_AM_I = "KP_Enter"
+SELECTED_AT_START = first_point_at("-0.300, 0.300, 0.000")
 # One step right of the centre of the view, where the cross starts.
 CROSS_AT = "0.025, -0.004, 1.000"
 # Not a key: the pointer's double click on the docked toolbar's gripper, which floats it.
@@ -103,6 +111,18 @@ WALK = [
     ("Space picks it up again", ["space"], ["picked up."]),
     ("Escape puts it back", ["Escape"], ["put back."]),
     ("Ctrl+Z takes the move back, and says so", ["ctrl+z"], ["Undo: control point row 1, column 1 moved."]),
+    # The menu's keyboard grab hands the X activation back to the frame, which Orca names.
+    ("Shift+F10 opens the view's menu on the first item that can run", ["shift+F10"],
+     ["Redo.", "Untitled - fenlow frame."]),
+    ("Down reads the next", ["Down"], ["Copy."]),
+    ("Escape closes the menu", ["Escape"], ["Untitled - fenlow", "3-D view image.", SELECTED_AT_START]),
+    # Orca reads a one-line field's line without its last character ("-0." for -0.3) when the
+    # caret ends it; the selection it names first holds the whole number.
+    ("F2 opens the Control Point dialog, named with the point, on its X field", ["F2"],
+     ["-0.3", "selected", "Control Point dialog Control point row 1, column 1.", "X: text.", "-0. selected."]),
+    ("Tab reads the Y field", ["Tab"], ["Text unselected.", "0.3", "selected", "Y: text.", "0. selected."]),
+    ("Escape closes the dialog", ["Escape"], [CUT_OFF, "Untitled - fenlow frame.", "3-D view image.",
+                                              SELECTED_AT_START]),
     ("Shift+Tab comes back on the drag of control points", ["shift+Tab"],
      ["Toolbar tool bar", "Enable drag control points check box checked."]),
     ("Home, then on to Add point", ["Home", "Right", "Right"],
