@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <array>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "dialogs/configdlg.h"
 #include "framework/testing/testing.h"
 #include "harness/korva_session.h"
+#include "harness/screen.h"
 #include "harness/view_geometry.h"
 #include "resources/resource.h"
 #include "scene/bezierpatch.h"
@@ -242,14 +244,49 @@ QByteArray RunOther(const QString& program, const QStringList& arguments, const 
     return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
 }
 
-// The clipboard as a user's other programs on X see it.
-QByteArray PasteElsewhere(const char* type) { return RunOther("xclip", {"-o", "-selection", "clipboard", "-t", type}); }
-
-void CopyElsewhere(const QByteArray& text) {
-    RunOther("xclip", {"-i", "-selection", "clipboard", "-t", "UTF8_STRING"}, text);
+// The clipboard as the user's other programs see it, each a client of the same display: on X
+// xclip, on Wayland wl-paste and wl-copy.
+QByteArray PasteElsewhere(const char* type) {
+    if (OnWayland()) return RunOther("wl-paste", {"--no-newline", "--type", type});
+    return RunOther("xclip", {"-o", "-selection", "clipboard", "-t", type});
 }
 
-class Clipboard : public EditsBase {};
+// Returns once this program has heard that the clipboard is the other's, as a user's paste
+// comes after that.
+void CopyElsewhere(const QByteArray& text) {
+    if (OnWayland())
+        RunOther("wl-copy", {"--type", "text/plain"}, text);
+    else
+        RunOther("xclip", {"-i", "-selection", "clipboard", "-t", "UTF8_STRING"}, text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text().toUtf8() == text; }, 10000))
+        << "this program heard of the other's copy";
+}
+
+class Clipboard : public EditsBase {
+public:
+    // The user's copy: a click on an empty corner of the picture and Ctrl+C, through the
+    // window system. A Wayland compositor takes a program's copy only with the mark of its
+    // user's latest input, so a copy that a test makes without a key of its own goes nowhere
+    // once another program has copied since. Typed before another program's window has come
+    // and gone: weston's kiosk shell may then give the keyboard back without telling Qt that
+    // the window is active again, and Qt drops the keys.
+    void CopyByKeys() const {
+        const QWindow* view = korva.ViewWindow();
+        MovePointerTo(ScreenPixelOf(view, QPoint(4, 4)));
+        PressLeftButton();
+        ReleaseLeftButton();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return korva.Window()->isActiveWindow() && QApplication::focusWidget() == ViewWidget(); }, 20000))
+            << "the frame is active, the view with the keyboard";
+        QSignalSpy copied(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+        PressKey("ctrl+c");
+        const bool heard = QTest::qWaitFor([&] { return !copied.isEmpty(); }, 10000);
+        ReleaseKey("ctrl+c");
+        ASSERT_TRUE(heard) << "Ctrl+C copied";
+        ParkPointerInCorner();  // off the picture, where a compositor's screen would show it
+        korva.Settle();
+    }
+};
 
 }  // namespace
 
@@ -264,9 +301,9 @@ TEST_F(Clipboard, AnotherProgramPastesThePictureAndTheNetAndCopiesANetBack) {
     korva.MoveAlong(from, from + QPoint(20, -30), 3);
     korva.Release(from + QPoint(20, -30));
     korva.Settle();
-    const QImage shown = korva.Grab().convertToFormat(QImage::Format_RGB888);
 
-    korva.Command(ID_EDIT_COPY);
+    ASSERT_NO_FATAL_FAILURE(CopyByKeys());
+    const QImage shown = korva.Grab().convertToFormat(QImage::Format_RGB888);
     const QImage pasted = QImage::fromData(PasteElsewhere("image/png"), "PNG").convertToFormat(QImage::Format_RGB888);
     EXPECT_EQ(pasted.size(), shown.size());
     EXPECT_TRUE(pasted == shown) << "the picture differs from the one shown";
@@ -277,22 +314,18 @@ TEST_F(Clipboard, AnotherProgramPastesThePictureAndTheNetAndCopiesANetBack) {
     ControlNet lesson{};
     for (int i = 0; i < 48; ++i) (&lesson.ctrl[0][0][0])[i] = (i % 5) * 0.1 - 0.2;
     CopyElsewhere(QByteArray::fromStdString(WriteNet(lesson)));
-    // A user's paste comes after this program has heard that the clipboard is another's.
-    QElapsedTimer waited;
-    waited.start();
-    while (QGuiApplication::clipboard()->text().toStdString() != WriteNet(lesson) && waited.elapsed() < 10000)
-        korva.Settle(20);
     korva.Command(ID_EDIT_PASTE);
     EXPECT_EQ(std::memcmp(Patch().m_ctrl, lesson.ctrl, sizeof lesson.ctrl), 0);
 }
 
 // Outside the patch the picture goes alone, and nothing can be pasted.
 TEST_F(Clipboard, OutsideThePatchOnlyThePicture) {
+    korva.Command(ID_PLANE_PATCH);
+    ASSERT_NO_FATAL_FAILURE(CopyByKeys());
     korva.Command(ID_SHOW_CYLINDER);
-    QGuiApplication::clipboard()->setText("left from before");
-    korva.Command(ID_EDIT_COPY);
+    ASSERT_NO_FATAL_FAILURE(CopyByKeys());
     EXPECT_FALSE(QImage::fromData(PasteElsewhere("image/png"), "PNG").isNull());
-    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
+    EXPECT_TRUE(PasteElsewhere("text/plain").isEmpty()) << "the patch's net went with the new copy";
     EXPECT_FALSE(Enabled(ID_EDIT_PASTE));
 }
 

@@ -229,13 +229,8 @@ TEST_F(Shell, AcceleratorKeysChangeNothingButTheirEditsAndDisabledOnesSaySo) {
         {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, 57681},
     };
     const std::string disabledPrefix = "Warning: not executing disabled command ";
-    // Qt 6.4's Wayland clipboard loses to the leak check the data of a copy that these keys,
-    // made by the test with no input serial, ask for: the copy is tried on X alone.
-    const bool copyKeysTried = !QGuiApplication::platformName().startsWith("wayland");
     for (const Key& k : keys) {
         SCOPED_TRACE(k.name);
-        const bool copies = k.key == Qt::Key_C || (k.key == Qt::Key_Insert && k.modifiers == Qt::ControlModifier);
-        if (copies && !copyKeysTried) continue;
         TraceCapture trace;
         const int requestsBefore = fw::testing::RepaintRequestCount();
         QTest::keyClick(korva.ViewWindow(), k.key, k.modifiers);  // with the view focused
@@ -256,9 +251,7 @@ TEST_F(Shell, AcceleratorKeysChangeNothingButTheirEditsAndDisabledOnesSaySo) {
     EXPECT_EQ(korva.Grab(), pictureBefore);
     EXPECT_EQ(korva.Window()->windowTitle(), "Untitled - fenlow");
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
-    if (copyKeysTried) {
-        EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/png")) << "Ctrl+C copied the picture";
-    }
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/png")) << "Ctrl+C copied the picture";
 
     // The point added is the one edit: each undo key takes it back, each redo key again.
     const struct {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPointer>
 
 #include "framework/qt/core/runtime.h"
 
@@ -13,6 +14,12 @@ namespace {
 constexpr char kPngType[] = "image/png";
 
 fw::OpenClipboardState& State() { return fw::GetRuntime().clipboard; }
+
+// Outside the runtime: the data last handed to the application's clipboard, which is one per
+// process and outlives any one runtime. Qt takes the data as its own, but Qt 6.4's Wayland
+// clipboard lets go of it without freeing it once a newer copy, or another program's, takes
+// its place. What Qt has not freed by the time it holds a newer copy, nothing refers to.
+QPointer<QMimeData> g_handed;
 
 // The rows as the desktop has them, top row first.
 QByteArray EncodePng(const CLIPBOARDPICTURE& picture) {
@@ -64,6 +71,10 @@ BOOL GetClipboardData(UINT uFormat, std::string& text) {
 BOOL CloseClipboard() {
     if (!State().open) return FALSE;
     State().open = false;
-    if (State().pending) QGuiApplication::clipboard()->setMimeData(State().pending.release());
+    if (!State().pending) return TRUE;
+    const QPointer<QMimeData> before = g_handed;
+    g_handed = State().pending.get();
+    QGuiApplication::clipboard()->setMimeData(State().pending.release());
+    delete before.data();
     return TRUE;
 }
