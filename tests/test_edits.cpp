@@ -294,7 +294,6 @@ public:
 // another program copies comes back as the patch's.
 TEST_F(Clipboard, AnotherProgramPastesThePictureAndTheNetAndCopiesANetBack) {
     StartDraggingPoints();
-    korva.Command(ID_SHADE);
     const QPoint from = ControlPointOnScreen(2, 1);
     korva.Move(from);
     korva.Press(from);
