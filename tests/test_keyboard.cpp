@@ -272,10 +272,8 @@ protected:
     }
     QMenu* Menu(int index) const { return korva.Window()->menuBar()->actions()[index]->menu(); }
     bool BarHasFocus() const { return QApplication::focusWidget() == korva.Window()->menuBar(); }
-    // The frame active, the view with the keyboard and the pointer resting on the picture.
-    // The user clicks the picture first, as into any window about to be typed into: a window
-    // manager need not focus a new window whose program saw its user's last input before the
-    // window manager started (a test before this one in the same process, for one).
+    // The frame active, the view with the keyboard and the pointer resting on the picture,
+    // clicked first as a user clicks into any window about to be typed into.
     void RestOnTheView() const {
         const QWindow* view = korva.ViewWindow();
         MovePointerTo(ScreenPixelOf(view, QPoint(view->width() / 2, view->height() / 2)));
@@ -373,4 +371,28 @@ TEST_P(RealKeys, WalkTheFloatingToolbarWhileTheFrameStaysActive) {
     Bar()->Dock(Qt::TopToolBarArea);
     korva.Settle();
     EXPECT_EQ(ButtonCommand(QApplication::focusWidget(), korva), ID_PLANE_PATCH) << "the keyboard docks with the bar";
+}
+
+// A new frame has the keyboard as the X server sees it and takes the keys without a click,
+// on a bare screen and under a window manager started just before it, frame after frame in
+// one process as a test program run whole makes them.
+TEST(NewFrame, TakesTheKeysWithoutAClick) {
+    for (int round = 1; round <= 10; ++round) {
+        const bool managed = round % 2 == 0;
+        SCOPED_TRACE(std::to_string(round) + (managed ? ", under a window manager" : ", on a bare screen"));
+        const std::unique_ptr<WindowManager> manager = WindowManagerIf(managed);
+        const KorvaSession korva;
+        const auto frame = static_cast<unsigned>(korva.Window()->winId());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return XKeyboardFocus() == frame; }, 10000)) << "the frame has the keyboard";
+        PressKey("Tab");
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return KeyboardButton(QApplication::focusWidget(), korva) == ID_APP_ABOUT; }, 10000))
+            << "Tab enters the toolbar";
+        ReleaseKey("Tab");
+        const QWindow* view = korva.ViewWindow();
+        MovePointerTo(ScreenPixelOf(view, QPoint(view->width() / 2, view->height() / 2)));
+        PressLeftButton();
+        ReleaseLeftButton();
+        korva.Settle();
+    }
 }

@@ -10,7 +10,8 @@
 
 class WindowManager {
 public:
-    // Starts openbox and returns once it manages the screen; throws if it does not.
+    // Starts openbox and returns once it has finished starting, as its answers to requests
+    // show: a window mapped before then is never focused. Throws if it does not.
     WindowManager();
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
@@ -19,6 +20,10 @@ public:
 private:
     QProcess m_openbox;
 };
+
+// The window the X server sends the keys to: what a window manager activated, whatever the
+// program believes.
+unsigned XKeyboardFocus();
 
 // For tests run twice, on a bare X screen (false) and under a window manager (true): the
 // manager when asked for, and the name of each run.
