@@ -2,7 +2,7 @@
 // after every one: toolbar commands, mouse moves, presses and releases inside and outside
 // the view, the view's keys in whatever mode and tool it is in, undo, redo, copy and
 // pastes of good and malformed nets, frame sizes from nothing to huge, and the lighting
-// dialog fed anything.
+// dialog and a control point's dialog (a double click opens it) fed anything.
 //
 // A second stream also switches platform faults on and off between actions: the context
 // that cannot be made current, the pointer grab refused, the frame not shown, the help
@@ -20,9 +20,12 @@
 #include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -207,11 +210,24 @@ private:
         return Move(exact.toPoint() + near);
     }
 
+    // Two presses close together are a double click, which on a control point opens its
+    // dialog: answered as a user would, inside the press.
     std::string Press() {
         const QPoint p = ButtonPosition();
+        std::string answer;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || qobject_cast<QMessageBox*>(dialog) || !dialog->isVisible()) return;
+            watch.stop();
+            const QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
+            answer = ", then " + Answer(*dialog, std::vector<QLineEdit*>(boxes.begin(), boxes.end()),
+                                        ButtonNamed(*dialog, "OK"), ButtonNamed(*dialog, "Cancel"));
+        });
+        watch.start(5);
         m_korva.Press(p);
         m_buttonDown = true;
-        return At("press", p);
+        return At("press", p) + answer;
     }
 
     std::string Release() {
@@ -331,11 +347,42 @@ private:
         }
     }
 
-    // Types over some enabled boxes, may choose a texture mode, then OK, Cancel or Escape;
-    // an OK that is refused is followed by Cancel.
-    std::string Configure() {
+    // Types over some of the enabled boxes, then OK, Cancel or Escape; an OK that is refused
+    // is followed by Cancel.
+    std::string Answer(QDialog& dialog, const std::vector<QLineEdit*>& boxes, QWidget* ok, QWidget* cancel) {
         std::ostringstream done;
-        done << "configuration:";
+        for (std::size_t n = 0; n < boxes.size(); ++n) {
+            if (!boxes[n] || !boxes[n]->isEnabled() || !Chance(60)) continue;
+            const std::string text = TypedText();
+            TypeOver(boxes[n], QString::fromUtf8(text.c_str()));
+            done << " box " << n + 1 << "=\"" << text << "\"";
+        }
+        const int close = Uniform(0, 9);
+        if (close < 7) {
+            done << ", OK";
+            QTest::mouseClick(ok, Qt::LeftButton);
+            if (!dialog.isVisible()) return done.str();
+            done << " refused";
+        }
+        if (close == 9) {
+            done << ", Escape";
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            done << ", Cancel";
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        return done.str();
+    }
+
+    static QWidget* ButtonNamed(QDialog& dialog, const QString& text) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == text) return button;
+        return nullptr;
+    }
+
+    // The lighting boxes fed anything, and maybe a texture mode chosen.
+    std::string Configure() {
+        std::string done = "configuration:";
         RunModal(
             [&] {
                 m_korva.Command(ID_CONFIGURATION);
@@ -343,34 +390,17 @@ private:
             },
             [&](QDialog& dialog) {
                 CWnd* dialogObject = m_korva.State().ConfigDialog();
-                for (int nID : kValueBoxes) {
-                    auto* box = DialogItem<QLineEdit>(dialogObject, nID);
-                    if (!box || !box->isEnabled() || !Chance(60)) continue;
-                    const std::string text = TypedText();
-                    TypeOver(box, QString::fromUtf8(text.c_str()));
-                    done << " " << nID << "=\"" << text << "\"";
-                }
                 if (auto* radio = DialogItem<QRadioButton>(dialogObject, Chance(50) ? IDC_REPLACE : IDC_MODULATE);
                     radio && radio->isEnabled() && Chance(30)) {
                     QTest::mouseClick(radio, Qt::LeftButton);
-                    done << " " << radio->text().toStdString();
+                    done += " " + radio->text().toStdString();
                 }
-                const int close = Uniform(0, 9);
-                if (close < 7) {
-                    done << ", OK";
-                    QTest::mouseClick(DialogItemWidget(dialogObject, IDOK), Qt::LeftButton);
-                    if (!dialog.isVisible()) return;
-                    done << " refused";
-                }
-                if (close == 9) {
-                    done << ", Escape";
-                    QTest::keyClick(&dialog, Qt::Key_Escape);
-                } else {
-                    done << ", Cancel";
-                    QTest::mouseClick(DialogItemWidget(dialogObject, IDCANCEL), Qt::LeftButton);
-                }
+                std::vector<QLineEdit*> boxes;
+                for (int nID : kValueBoxes) boxes.push_back(DialogItem<QLineEdit>(dialogObject, nID));
+                done += Answer(dialog, boxes, DialogItemWidget(dialogObject, IDOK),
+                               DialogItemWidget(dialogObject, IDCANCEL));
             });
-        return done.str();
+        return done;
     }
 
     KorvaSession& m_korva;
