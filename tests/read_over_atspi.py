@@ -226,6 +226,28 @@ class Reading(unittest.TestCase):
             self.assertIn(group, labels, name)
         self.assertTrue(self.korva.close(box))
 
+    def test_a_box_tells_its_words_characters_and_line_at_every_offset(self):
+        # A number that starts with its sign: Qt's own word boundaries loop for good at its start.
+        press(self.korva.node(name="configuration"))
+        box = self.korva.window("Dialog")
+        self.assertIsNotNone(box, "the lighting dialog")
+        ambient = next(n for n in self.korva.nodes(box) if n.name == "Ambient(0-1):" and n.getRoleName() == "text")
+        kept = text_of(ambient)
+        ambient.queryEditableText().setTextContents("-0.5")
+        text = ambient.queryText()
+        for ask, offset, unit, answer in [
+            (text.getTextAtOffset, 0, pyatspi.TEXT_BOUNDARY_WORD_START, ("-", 0, 1)),
+            (text.getTextAtOffset, 4, pyatspi.TEXT_BOUNDARY_WORD_START, ("0.5", 1, 4)),
+            (text.getTextBeforeOffset, 2, pyatspi.TEXT_BOUNDARY_WORD_START, ("-", 0, 1)),
+            (text.getTextAfterOffset, 0, pyatspi.TEXT_BOUNDARY_WORD_START, ("0.5", 1, 4)),
+            (text.getTextAtOffset, 1, pyatspi.TEXT_BOUNDARY_CHAR, ("0", 1, 2)),
+            (text.getTextAtOffset, 4, pyatspi.TEXT_BOUNDARY_LINE_START, ("-0.5", 0, 4)),
+        ]:
+            self.assertEqual(tuple(ask(offset, unit)), answer, (ask.__name__, offset, unit))
+        ambient.queryEditableText().setTextContents(kept)
+        self.assertEqual(text_of(ambient), kept)
+        self.assertTrue(self.korva.close(box))
+
 
 def screen_geometry(pid):
     """The frame's window as the X server has it, in the screen's own pixels."""

@@ -17,6 +17,7 @@
 
 #include "framework/app.h"
 #include "framework/ddx.h"
+#include "framework/qt/accessibility/editboxreading.h"
 #include "framework/qt/dialogs/dialogunits.h"
 #include "framework/qt/platform/native.h"
 #include "framework/qt/dialogs/radiogroupkeys.h"
@@ -79,7 +80,10 @@ QWidget* MakeControl(const DialogControlResource& control, CDialog* dialog, QWid
         return new QGroupBox(text, parent);
     case DialogControlKind::EditText: {
         // A line edit always scrolls its text sideways, as ES_AUTOHSCROLL asks.
-        auto* edit = new QLineEdit(text, parent);
+        // Marked before it has a text, whose change a reader would otherwise be told of first.
+        auto* edit = new QLineEdit(parent);
+        fw::ReadAsEditBox(edit);
+        edit->setText(text);
         edit->setFrame((control.style & WS_BORDER) != 0);
         return edit;
     }
