@@ -116,11 +116,13 @@ WALK = [
      ["Redo.", "Untitled - fenlow frame."]),
     ("Down reads the next", ["Down"], ["Copy."]),
     ("Escape closes the menu", ["Escape"], ["Untitled - fenlow", "3-D view image.", SELECTED_AT_START]),
-    # Orca reads a one-line field's line without its last character ("-0." for -0.3) when the
-    # caret ends it; the selection it names first holds the whole number.
     ("F2 opens the Control Point dialog, named with the point, on its X field", ["F2"],
-     ["-0.3", "selected", "Control Point dialog Control point row 1, column 1.", "X: text.", "-0. selected."]),
-    ("Tab reads the Y field", ["Tab"], ["Text unselected.", "0.3", "selected", "Y: text.", "0. selected."]),
+     ["-0.3", "selected", "Control Point dialog Control point row 1, column 1.", "X: text.", "-0.3 selected."]),
+    ("Tab reads the Y field", ["Tab"], ["Text unselected.", "0.3", "selected", "Y: text.", "0.3 selected."]),
+    # Moved over by word, a number with its sign is two words; Qt's own boundaries loop for
+    # good at its start, and the program answered no more.
+    ("Shift+Tab back to X, and Ctrl+Right from its start over the sign", ["shift+Tab", "Home", "ctrl+Right"],
+     ["-"]),
     ("Escape closes the dialog", ["Escape"], [CUT_OFF, "Untitled - fenlow frame.", "3-D view image.",
                                               SELECTED_AT_START]),
     ("Shift+Tab comes back on the drag of control points", ["shift+Tab"],
