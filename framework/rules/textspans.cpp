@@ -43,7 +43,8 @@ std::vector<TextSpan> Units(std::u16string_view text, TextUnit unit) {
 
 // The index of the unit that holds the offset: the last one at the end of the text.
 std::size_t IndexAt(const std::vector<TextSpan>& units, int offset) {
-    const auto holding = std::find_if(units.begin(), units.end(), [offset](const TextSpan& s) { return offset < s.end; });
+    const auto holding =
+        std::find_if(units.begin(), units.end(), [offset](const TextSpan& s) { return offset < s.end; });
     return holding == units.end() ? units.size() - 1 : static_cast<std::size_t>(holding - units.begin());
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr char kEditBox[] = "korvaEditBox";
 
-class EditBoxReading : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class EditBoxReading : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
 public:
     explicit EditBoxReading(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
@@ -108,9 +110,9 @@ private:
         fw::TextUnit unit = fw::TextUnit::Line;
         if (type == QAccessible::CharBoundary) unit = fw::TextUnit::Character;
         if (type == QAccessible::WordBoundary) unit = fw::TextUnit::Word;
-        const fw::TextSpan span = rule(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                           static_cast<std::size_t>(text.size())),
-                                       offset, unit);
+        const fw::TextSpan span = rule(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())),
+            offset, unit);
         *start = span.start;
         *end = span.end;
         return text.mid(span.start, span.end - span.start);
