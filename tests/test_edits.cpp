@@ -400,7 +400,9 @@ TEST_F(ControlPointDialog, ReadsTheDecimalCommaAndRefusesWhatIsNoPlace) {
     RunCommandDialog(korva, ID_CONTROL_POINT_COORDINATES, [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Control Point");
         EXPECT_EQ(Shown(dialog), "Control point row 2, column 3|X:|Y:|Z:|-0,1|-0,1|0|");
-        EXPECT_EQ(QApplication::focusWidget(), Box(dialog, 0)) << "the focus starts in X";
+        // Shown is not yet active: the window system hands the dialog the keyboard a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::focusWidget() == Box(dialog, 0); }, 10000))
+            << "the focus starts in X";
         MessageBoxCloser closer;
         Type(Box(dialog, 1), "abc");
         ExpectRefusal(closer, dialog, "Please enter a number.");
